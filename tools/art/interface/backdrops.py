@@ -1,0 +1,39 @@
+"""Tiles and props that screens are dressed with. Each tile's drawing runs past its bounds, so that no seam shows."""
+from kit import *
+
+
+def tile(name, w, h, *art): sprite(f"backdrops/{name}", *art, bounds=(0, 0, w, h))
+def ground(colour): return rect(-10, -10, 600, 600, 0, colour, 0)
+
+def generate():
+    stripes = "".join(rect(x, -10, 60, 300, 0, "#FFEDD6", 0) for x in (30, 150))
+    tile("wallpaper", 240, 280, ground("#FFE3C4"), stripes, *(flower(x, y + v, 8, ROSE, CREAM) for x, y in [(60, 35), (180, 105)] for v in (0, 140)))
+    tile("panelling", 240, 240, ground(TEAL), stroke("M60-10V250M180-10V250", shade(TEAL), 4))
+    checks = (rect(v, -10, 45, 300, 0, CORAL, 0, alpha=.2) + rect(-10, v, 300, 45, 0, CORAL, 0, alpha=.2) for v in (22, 112, 202))
+    tile("gingham", 270, 270, ground(PAPER), *checks)
+    tile("sparkles", 360, 240, *(spark(x + u, y, 11, WHITE) for x, y in [(45, 60), (135, 180)] for u in (0, 180)))
+    tile("garland", 772, 96, *(at(x, 6, garland(772, 2)) for x in (-772, 0, 772)))
+    tile("fairy-lights", 386, 110, *(at(x, 6, garland(386, 1, False)) for x in (-386, 0, 386)))
+    tile("shelf", 120, 90, rect(-10, 56, 140, 32, 0, INK, 0, alpha=.18), rect(-10, 3, 140, 54, 0, OAK, 5), rect(-10, 6, 140, 14, 0, light(OAK), 0))
+    flap = f"M-60 3V51{scallops(5, 60, 22)}V3Z"
+    tile("flap", 180, 88, at(0, 10, path(flap, INK, 0, alpha=.18)), path(flap, CORAL, 5), stroke("M7 28H180", CREAM, 4, dash="16 14"))
+    tile("awning", 240, 76, at(-120, 3, awning(4, 120, 12, CORAL)))
+    tile("awning-stripes", 240, 120, ground(light(CORAL)), rect(120, -10, 120, 140, 0, CORAL, 0))
+    sprite("backdrops/cloud", cloud(), scale=1.5)
+    sprite("backdrops/halo", dot(0, 0, 380, WHITE, alpha=.2), dot(0, 0, 310, WHITE, alpha=.24))
+    sprite("backdrops/open-book", open_book())
+
+@drawing
+def open_book():
+    """A story book lying open, with a cottage and its trees popping up from the pages."""
+    yield contact_shadow(-350, -250, 700, 500) + box(-350, -250, 0, 700, 500, 24, CORAL, 26, 6)
+    for x in (-330, 0):
+        yield box(x, -232, 24, 330, 464, 44, CREAM, 16, 8)
+        yield on_front(x, 232, 68, stroke("M18 18H312M18 30H312", shade(PAPER), FINE))
+    yield on_side(330, 232, 68, stroke("M18 18H446M18 30H446", shade(shade(PAPER)), FINE))
+    yield on_top(-300, -206, 68, rect(0, 0, 600, 410, 70, "#B5DE8A", 0), rect(16, 16, 568, 378, 56, "none", 4, CREAM, dash="14 16"),
+                 stroke("M150 200C150 330 300 230 420 300", PAPER, 56),
+                 *(flower(x, y, 9, colour) for x, y, colour in [(70, 340, CREAM), (230, 350, ROSE), (540, 200, CREAM), (520, 350, ROSE), (330, 170, CREAM)]))
+    yield on_front(-28, 236, 68, path("M0 0H56V124L28 104L0 124Z", BUTTER), stroke("M10 8V98M46 8V98", CREAM, 3, dash="7 8"))
+    yield stand(-280, 110, 68, tree(PINE), s=1.1) + stand(-140, -90, 68, cottage(), s=1.05) + stand(90, -170, 68, tree(ROSE), s=1.2)
+    yield stand(250, -150, 68, tree(LEAF), s=.95) + stand(-190, 170, 68, bush(CREAM)) + stand(270, -50, 68, bush(ROSE))
