@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+/// A corner, in screen pixels from the bottom left.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+};
+
+/// Four corners in order around a convex shape. A triangle repeats its last one.
+using Quad = std::array<Vertex, 4>;
+
+Pixel Premultiply(Color color);
+
+/// What one frame shows, back to front. Each quad joins the earliest batch of its texture that it can reach without
+/// passing under something it overlaps, so interleaved pictures and text make few draw calls. Memory is kept for reuse.
+class DrawList {
+public:
+    /// One draw call. Without a texture its quads are plain colour.
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::vector<Quad> quads;
+    };
+
+    /// Empties the list for a new frame.
+    void Begin(Vec2 screenSize, Color clearColor);
+
+    /// Shows the `uv` part of the texture (see Texture::UvOf) on `rect`, which `toScreen` puts on the screen.
+    void AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color);
+    void AddQuad(const Texture* texture, const Quad& quad);
+    void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
+
+    /// Cuts everything added until the matching PopClip to `screenRect`, within the clips already pushed.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    /// The part of the screen that can still be drawn on.
+    const Rect& Clip() const { return clips_.back(); }
+
+    Vec2 ScreenSize() const { return clips_.front().max; }
+    Color ClearColor() const { return clearColor_; }
+    std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+
+private:
+    static constexpr int kColumns = 64, kRows = 128;
+    /// The cells of a coarse grid over the screen that a batch touches, one bit for each.
+    using Coverage = std::array<std::uint64_t, kRows>;
+
+    void AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds);
+    std::vector<Quad>& BatchFor(const Texture* texture, const Rect& bounds);
+    std::size_t OpenBatch(const Texture* texture);
+
+    std::vector<Batch> batches_;
+    std::vector<Coverage> coverages_;
+    std::size_t batchCount_ = 0;
+    std::vector<Rect> clips_{Rect{}};
+    Vec2 cellsPerPixel_{0, 0};
+    Color clearColor_{};
+};
+
+}  // namespace engine
