@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+/// The single steps of working with the persistent-data folder, to which all paths are relative ("" is the folder
+/// itself). Game code uses the classes of engine/storage, which put these steps in a safe order.
+class FileSystem {
+public:
+    struct Entry {
+        std::string name;
+        bool isFolder = false;
+    };
+
+    virtual ~FileSystem() = default;
+
+    /// The folder's full path, for showing it.
+    virtual std::string Root() const = 0;
+    virtual bool Exists(const std::string& path) const = 0;
+    /// Sorted by name; empty when there is no such folder.
+    virtual std::vector<Entry> List(const std::string& folder) const = 0;
+
+    [[nodiscard]] virtual std::error_code Read(const std::string& path, std::string& bytes) const = 0;
+    /// Creates or empties the file, then writes. A failure may leave a part of the bytes behind.
+    [[nodiscard]] virtual std::error_code Write(const std::string& path, std::string_view bytes) = 0;
+    /// Waits until a file's bytes, or a folder's names, are on the disk.
+    [[nodiscard]] virtual std::error_code Sync(const std::string& path) = 0;
+    /// Replaces `to` in one step.
+    [[nodiscard]] virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
+    /// Removes a file, or a folder with all it holds. Removing what is not there succeeds.
+    [[nodiscard]] virtual std::error_code Remove(const std::string& path) = 0;
+    [[nodiscard]] virtual std::error_code MakeFolders(const std::string& path) = 0;
+};
+
+}  // namespace engine
