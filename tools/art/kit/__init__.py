@@ -5,6 +5,7 @@ from .solids import *
 from .pieces import *
 from .ornaments import *
 from .furniture import *
+from .surfaces import *
 from .rooms import *
 from .characters import *
 from .icons import *

@@ -9,6 +9,7 @@ def piece(name, w, d, h, kind="floor"):
     """Registers a piece and its size. "floor" and "wall" pieces start at their back corner, "round" ones at their middle."""
     def register(parts):
         draw = PIECES[name] = drawing(parts)
+        draw.title, draw.size, draw.kind = name, (w, d, h), kind
         draw.frame = (-.57 * w, -(h or .28 * d), .57 * w, .28 * d) if kind == "round" else (-.8 * d, -h, .8 * w, .4 * (w + d))
         footprint = (-d * .4, -d * .4, d * .8, d * .8, d) if kind == "round" else (0, 0, w, d)
         draw.shadow = contact_shadow(*footprint) if h and kind != "wall" else ""

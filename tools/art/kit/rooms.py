@@ -1,33 +1,27 @@
 """Room shells and their trimmings."""
-from .colour import BUTTER, CORAL, CREAM, FINE, INK, LILAC, PAPER, ROSE, TEAL, WALNUT, WHITE, light, mix, shade
-from .shapes import at, drawing, flower, glow, oval, path, poly, rect, stroke
+from .colour import BUTTER, CORAL, CREAM, FINE, INK, LILAC, PAPER, ROSE, TEAL, light, mix, shade
+from .shapes import at, drawing, glow, oval, path, poly, rect, stroke
 from .furniture import armchair, bookshelf, chair, desk, stove
 from .ornaments import clock, fish_bowl, picture, plant, plush, rug, tea_table, window, yarn_basket
 from .pieces import place
 from .solids import box, iso, on_front, on_side, on_top
+from .surfaces import panel_dado, plank_floor, sprig_paper
 
 
 @drawing
-def room_shell(mood, size=600, high=540):
+def room_shell(mood, size=600, high=540, floor=plank_floor, paper=sprig_paper, dado=panel_dado):
     """Floor and two walls, standing on the closed story book they belong to."""
     yield box(-34, -34, -112, size + 74, size + 74, 18, mood.cover, 26, 6) + box(-24, -24, -96, size + 50, size + 50, 62, CREAM, 16)
     pages = stroke("".join(f"M16 {v}H{size + 34}" for v in (24, 36, 48)), shade(PAPER), FINE)
     yield on_front(-24, size + 26, -34, pages) + on_side(size + 26, size + 26, -34, pages)
     yield on_front(size * .5, size + 30, -62, path("M0 0H56V104L28 84L0 104Z", BUTTER), stroke("M10 8V78M46 8V78", CREAM, 3, dash="7 8"))
     yield box(-34, -34, -38, size + 74, size + 74, 20, mood.cover, 26, 6) + box(-20, -20, -20, size + 24, size + 24, 20, mood.floor, 6)
-    for row in range(size // 50):
-        joints = [0, *range(70 + row * 130 % 190, size - 30, 230), size]
-        for i, (a, b) in enumerate(zip(joints, joints[1:])):
-            yield on_top(a, row * 50, 0, rect(0, 0, b - a, 50, 3, mix(mood.floor, CREAM, (.06, .26, .15)[(row + i * 2) % 3]),
-                                              2, mix(mood.floor, WALNUT, .5)))
+    yield on_top(0, 0, 0, floor(mood.floor, size))
     yield on_top(0, 0, 0, path(f"M0 0H{size}V26H34V{size}H0Z", "#8A3F4A", 0, alpha=.14))
     yield box(-22, -22, 0, size + 22, 22, high, CREAM, 3) + box(-22, 0, 0, 22, size, high, CREAM, 3)
     for face, y, tone in [(on_side, size, lambda c: mix(c, shade(c), .7)), (on_front, 0, lambda c: c)]:
-        sprigs = (flower(x + v // 70 % 2 * 50, v, 5, tone(mood.dado), CREAM) for x in range(25, size, 100) for v in range(40, high - 170, 70))
-        yield face(0, y, high, rect(0, 0, size, high, 0, tone(mood.wall), 0),
-                   *(rect(x, 0, 50, high, 0, tone(mix(mood.wall, WHITE, .38)), 0) for x in range(0, size, 100)), *sprigs,
-                   rect(0, high - 150, size, 150, 0, tone(mood.dado), 0),
-                   stroke("".join(f"M{x} {high - 150}v150" for x in range(50, size, 50)), tone(shade(mood.dado)), FINE),
+        yield face(0, y, high, rect(0, 0, size, high, 0, tone(mood.wall), 0), paper(mood, tone, size, high - 150),
+                   at(0, high - 150, rect(0, 0, size, 150, 0, tone(mood.dado), 0), dado(mood, tone, size)),
                    rect(0, high - 158, size, 15, 0, tone(CREAM), FINE), rect(0, high - 24, size, 24, 0, tone(CREAM), FINE),
                    rect(0, 0, size, high, 0, "none", FINE))
     rim = [(-28, -28), (size + 6, -28), (size + 6, 8), (8, 8), (8, size + 6), (-28, size + 6)]

@@ -1,0 +1,1 @@
+"""Drawings that any story room may use, by subject."""
