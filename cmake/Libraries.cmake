@@ -1,0 +1,10 @@
+# Every library comes from the system's packages; scripts/packages.txt lists them.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TextLibraries REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
+pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_image openal vorbisfile libcurl)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

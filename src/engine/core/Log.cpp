@@ -1,0 +1,33 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/Event.h"
+
+namespace engine::log {
+namespace {
+
+Event<Level, std::string_view>& Lines() {
+    static Event<Level, std::string_view> lines;
+    return lines;
+}
+
+}  // namespace
+
+void Listen(Owner owner, std::function<void(Level, std::string_view)> listener) {
+    Lines().Add(std::move(owner), std::move(listener));
+}
+
+void Write(Level level, std::string_view text) {
+    // A listener that logs, or throws, must not be told of its own line.
+    static bool writing = false;
+    if (writing || !Lines().HasListeners()) {
+        if (level != Level::Info) fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", text);
+        return;
+    }
+    writing = true;
+    Lines().Invoke(level, text);
+    writing = false;
+}
+
+}  // namespace engine::log

@@ -1,0 +1,43 @@
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+void Object::SetLocalRotation(float degrees) {
+    rotation_ = degrees;
+    Moved();
+}
+
+void Object::SetLocalScale(Vec2 scale) {
+    scale_ = scale;
+    Moved();
+}
+
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(Vec3{parent_->InverseTransformPoint(position), position.z - parent_->Depth()});
+}
+
+void Object::SetPosition(Vec2 position) { SetLocalPosition(parent_->InverseTransformPoint(position)); }
+
+float Object::Rotation() const { return parent_ ? parent_->Rotation() + rotation_ : rotation_; }
+
+void Object::SetRotation(float degrees) { SetLocalRotation(degrees - parent_->Rotation()); }
+
+Vec2 Object::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
+
+/// Below a stale object all are stale, so the walk can stop at one.
+void Object::MarkWorldStale() {
+    isWorldStale_ = true;
+    for (const auto& child : children_) child->Moved();
+}
+
+void Object::RefreshWorld() const {
+    world_ = Affine::From(position_, rotation_, scale_);
+    depth_ = position_.z;
+    if (parent_) {
+        world_ = parent_->LocalToWorld() * world_;
+        depth_ += parent_->depth_;
+    }
+    isWorldStale_ = false;
+}
+
+}  // namespace engine
