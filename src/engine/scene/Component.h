@@ -65,6 +65,8 @@ protected:
     virtual void OnApplicationQuit() {}
 
     // Changes of the tree, told at once to every component, woken or not.
+    /// This component has just been put on its object; none of its fields is set yet.
+    virtual void OnAdded() {}
     /// The object has a new parent.
     virtual void OnParentChanged() {}
     /// A child came, went, changed its place among its siblings, or was switched on or off.

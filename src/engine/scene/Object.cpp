@@ -118,7 +118,9 @@ void Object::KeepAcrossScenes() { SetParent(&Scenes().Persistent().Root()); }
 void Object::Attach(std::unique_ptr<Component> component) {
     if (!parent_) throw std::logic_error("The root of the scene '" + name + "' takes children, not components");
     component->object_ = this;
-    App().Components().Welcome(*components_.emplace_back(std::move(component)));
+    Component& added = *components_.emplace_back(std::move(component));
+    added.OnAdded();
+    App().Components().Welcome(added);
 }
 
 void Object::TellChildrenChanged() const {
