@@ -62,13 +62,14 @@ bool RoutineRun::IsDue(Phase phase) const {
 }
 
 void RoutineRun::Resume() {
-    while (!IsOver()) {
+    // A routine that is stopped while it runs goes on up to its next real wait.
+    while (!stack.empty() && owner) {
         const Routine::Frame frame = stack.back();
         frame.resume();
         if (frame.done()) {
             stack.pop_back();
         } else if (stack.back() == frame) {
-            return;  // it waits for something other than a routine
+            return;
         }
     }
     if (const auto& failure = root.frame_.promise().failure) Guard([&] { std::rethrow_exception(failure); });
