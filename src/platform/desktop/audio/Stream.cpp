@@ -1,5 +1,7 @@
 #include "platform/desktop/audio/Stream.h"
 
+#include <AL/alext.h>
+
 #include <stdexcept>
 
 namespace platform {
@@ -8,6 +10,7 @@ Stream::Stream(OggFile file)
     : file_(std::move(file)), samples_(static_cast<std::size_t>(kBufferFrames * file_.Channels())) {
     alGenSources(1, &source_);
     if (!alIsSource(source_)) throw std::runtime_error("Too many sounds are playing at once");
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo as it was mixed, not through virtual speakers
     alGenBuffers(kBuffers, buffers_.data());
     spare_.assign(buffers_.begin(), buffers_.end());
 }
