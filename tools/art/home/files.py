@@ -2,15 +2,15 @@
 import json
 
 from kit.export import DATA
+from levels.texts import translated
 
-LANGUAGES = "EN SP FR ptBR RU CNSimplified CNTaiwan JPN GER ITA KOR VIET MY THAI".split()
 WIDTH = 150
 
 
 def read_texts(file):
     """Lines of a key and its 14 translations, parted by bars, in the file's order."""
-    rows = (line.split("|") for line in file.read_text(encoding="utf-8").splitlines() if line and not line.startswith("#"))
-    return {key: dict(zip(LANGUAGES, texts, strict=True)) for key, *texts in rows}
+    rows = (line.split("|", 1) for line in file.read_text(encoding="utf-8").splitlines() if line and not line.startswith("#"))
+    return {key: translated(words) for key, words in rows}
 
 def formatted(value, indent=""):
     """Whatever fits on a line stays on one, as do texts and lists of points."""

@@ -1,0 +1,1 @@
+"""The town map: its land, roads, buildings and traffic."""
