@@ -24,17 +24,17 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes what has changed, now. A failure is logged; the next change or call tries again.
+    /// Writes what has changed, now. A failure is logged; the next change, pause or quit tries again.
     bool Save();
 
 private:
     void Set(std::string_view key, Json value);
-    void MarkChanged() { unsaved_ = changedThisFrame_ = true; }
+    void MarkChanged() { unsaved_ = saveIsDue_ = true; }
 
     DurableFile file_;
     Json values_;
     bool unsaved_ = false;
-    bool changedThisFrame_ = false;
+    bool saveIsDue_ = false;  ///< apart from `unsaved_`, so that a full disk is not tried in every frame
 };
 
 /// The running application's preferences.

@@ -1,0 +1,22 @@
+#include "app/Launch.h"
+
+#include "app/SceneList.h"
+#include "engine/scene/Application.h"
+#include "platform/desktop/CurlWeb.h"
+
+namespace app {
+namespace {
+
+/// The ports that are the same in the window and in playtest, the stand-ins among them.
+void ProvideSharedPorts(engine::Ports& ports) { ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>()); }
+
+}  // namespace
+
+engine::SceneManager::Operation Launch() {
+    ProvideSharedPorts(engine::App().AllPorts());
+    RegisterScenes(engine::Scenes());
+    RegisterTemplates(engine::Templates());
+    return engine::Scenes().Load(0);
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace app {
+
+/// Starts the game in the running application: provides the ports that every host shares, registers the scenes and
+/// templates, and begins to load the first scene. The host has provided the clock, the device and the files.
+engine::SceneManager::Operation Launch();
+
+}  // namespace app

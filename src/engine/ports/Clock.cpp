@@ -1,0 +1,9 @@
+#include "engine/ports/Clock.h"
+
+#include "engine/scene/Application.h"
+
+namespace engine {
+
+Clock& DeviceClock() { return App().Port<Clock>(); }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/desktop/DiskFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// Opens a file, hands its descriptor to `use`, and closes it; gives the first error of the three.
+template <class Use>
+std::error_code WithFile(const fs::path& path, int flags, Use use) {
+    const int file = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (file < 0) return LastError();
+    const std::error_code error = use(file);
+    return ::close(file) != 0 && !error ? LastError() : error;
+}
+
+}  // namespace
+
+DiskFolder::DiskFolder(const fs::path& root) : root_(fs::absolute(root)) { fs::create_directories(root_); }
+
+bool DiskFolder::Exists(const std::string& path) const {
+    std::error_code error;
+    return fs::exists(root_ / path, error);
+}
+
+std::vector<DiskFolder::Entry> DiskFolder::List(const std::string& folder) const {
+    std::vector<Entry> entries;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(root_ / folder, error))
+        entries.push_back({entry.path().filename(), entry.is_directory(error)});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::error_code DiskFolder::Read(const std::string& path, std::string& bytes) const {
+    bytes.clear();
+    return WithFile(root_ / path, O_RDONLY, [&](int file) -> std::error_code {
+        char buffer[16384];
+        while (const ssize_t count = ::read(file, buffer, sizeof buffer)) {
+            if (count < 0 && errno != EINTR) return LastError();
+            if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
+        }
+        return {};
+    });
+}
+
+std::error_code DiskFolder::Write(const std::string& path, std::string_view bytes) {
+    return WithFile(root_ / path, O_WRONLY | O_CREAT | O_TRUNC, [&](int file) -> std::error_code {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(file, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return LastError();
+            if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+        }
+        return {};
+    });
+}
+
+std::error_code DiskFolder::Sync(const std::string& path) {
+    // EINVAL is the answer of a file system that has no syncing to offer.
+    return WithFile(root_ / path, O_RDONLY,
+                    [](int file) { return ::fsync(file) == 0 || errno == EINVAL ? std::error_code() : LastError(); });
+}
+
+std::error_code DiskFolder::Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(root_ / from, root_ / to, error);
+    return error;
+}
+
+std::error_code DiskFolder::Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(root_ / path, error);
+    return error;
+}
+
+std::error_code DiskFolder::MakeFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(root_ / path, error);
+    return error;
+}
+
+}  // namespace platform
