@@ -1,8 +1,10 @@
 #include "app/DesktopPorts.h"
 
+#include "engine/storage/Assets.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DiskFolder.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/audio/OpenAlOutput.h"
 
 namespace app {
 
@@ -12,6 +14,7 @@ engine::Ports DesktopPorts() {
     ports.Provide<engine::FileSystem>(files);
     ports.Provide<engine::Clock>(std::make_shared<platform::SystemClock>());
     ports.Provide<engine::Device>(std::make_shared<platform::DesktopDevice>(*files));
+    ports.Provide<engine::AudioOutput>(std::make_shared<platform::OpenAlOutput>(engine::assets::PathOf("sound")));
     return ports;
 }
 

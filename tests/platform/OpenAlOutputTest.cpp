@@ -2,14 +2,13 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/EngineTest.h"
 #include "engine/storage/Assets.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -145,19 +144,17 @@ TEST_F(OpenAlOutputTest, ADamagedFileIsOneErrorThatNamesIt) {
         {"cut-in-sound", good.substr(0, good.size() - 100)},
         {"scratched", std::string(good).replace(good.size() * 2 / 3, 8, "scratch!")},
     };
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("pemble-sounds-{}", getpid());
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder;
     EXPECT_THROW(output.Length("missing"), std::runtime_error);
 
     PlugIn();
     for (const auto& [name, bytes] : damaged) {
-        std::ofstream(folder / (name + ".ogg"), std::ios::binary) << bytes;
+        folder.Write(name + ".ogg", bytes);
         errors.clear();
-        output.Play(1, folder / name, 0, {.loop = true});
+        output.Play(1, folder.Path() / name, 0, {.loop = true});
         Listen(3);
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(name + ".ogg"))) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/storage/Deployment.h"
 #include "platform/desktop/DiskFolder.h"
 #include "platform/desktop/Screenshots.h"
+#include "playtest/RecordingAudio.h"
 
 namespace playtest {
 namespace {
@@ -59,6 +60,7 @@ Playtest::Playtest(const Options& options, const engine::SceneDefinition& firstS
 
 engine::AppOptions Playtest::AppOptionsFor(const Options& options) const {
     engine::AppOptions app{.screen = options.screen, .seed = options.seed, .isDevelopment = options.development};
+    app.ports.Provide<engine::AudioOutput>(std::make_shared<RecordingAudio>());
     app.ports.Provide<engine::Clock>(clock_);
     app.ports.Provide<engine::Device>(device_);
     app.ports.Provide<engine::FileSystem>(std::make_shared<platform::DiskFolder>(options.data));
