@@ -9,7 +9,6 @@ from .grid import CELL, SCALE, level_grid, wall_grid
 
 DECORATIONS = {}
 Top = namedtuple("Top", "z cells corner", defaults=(None, (0, 0)))  # by default the top is as large as the footprint
-SIDEWAYS_WEIGHT = .6  # the game's depth rule: a step down-left brings a piece this much nearer, a step down-right 1
 
 
 @dataclass
@@ -28,32 +27,24 @@ class Decoration:
     def on_wall(self): return self.kind == "Wall"
     def facing(self, pair): return tuple(reversed(pair)) if self.turn else tuple(pair)
 
-    def pivot(self):
-        """In cells from the back corner: the middle, or as far behind it as keeps a wide piece behind all that stands before it."""
-        w, d = self.facing(self.cells)
-        setback = max(0, (w - 1) / 2 - SIDEWAYS_WEIGHT * (d + 1) / 2 + .15)
-        return w / 2 - (0 if self.placement == "Carpet" else round(setback, 2)), d / 2
-
     def art(self):
-        """The finished drawing about its pivot."""
-        art = turned(self.draw) if self.turn else self.draw()
-        w, d = self.cells if self.on_wall() else self.facing(self.cells)
+        """The finished drawing about the middle of its footprint, which is its pivot."""
+        art, (w, d) = turned(self.draw) if self.turn else self.draw(), self.cells
         if self.on_wall():
-            return at(0, 0, stand(*self.facing((-w * CELL / 2, 0)), -d * CELL / 2, art), s=SCALE)
-        origin = (w / 2, d / 2) if self.from_middle else (0, 0)
-        return at(0, 0, stand(*((o - p) * CELL for o, p in zip(origin, self.pivot())), 0, art), s=SCALE)
+            art = stand(*self.facing((-w * CELL / 2, 0)), -d * CELL / 2, art)
+        elif not self.from_middle:
+            art = stand(*self.facing((-w * CELL / 2, -d * CELL / 2)), 0, art)
+        return at(0, 0, art, s=SCALE)
 
     def footprint(self):
-        if self.on_wall():
-            w, h = self.cells
-            return wall_grid(-w * CELL / 2, -h * CELL / 2, w, h, self.turn) | {"pivot": [w / 2, h / 2]}
-        (w, d), (x, y) = self.facing(self.cells), self.pivot()
-        return level_grid(-x * CELL, -y * CELL, 0, w, d) | {"pivot": [round(d - y, 2), round(w - x, 2)]}
+        w, d = self.cells if self.on_wall() else self.facing(self.cells)
+        x, y = -w * CELL / 2, -d * CELL / 2
+        grid = wall_grid(x, y, w, d, self.turn) if self.on_wall() else level_grid(x, y, 0, w, d)
+        return grid | {"pivot": [cells / 2 for cells in grid["cells"]]}
 
     def top_grid(self):
-        (x, y), (w, d) = self.facing(self.top.corner), self.facing(self.top.cells or self.cells)
-        (whole_w, whole_d), (pivot_x, pivot_y) = self.facing(self.cells), self.pivot()
-        grid = level_grid((x - pivot_x) * CELL, (y - pivot_y) * CELL, self.top.z, w, d)
+        (x, y), (w, d), (whole_w, whole_d) = map(self.facing, (self.top.corner, self.top.cells or self.cells, self.cells))
+        grid = level_grid((x - whole_w / 2) * CELL, (y - whole_d / 2) * CELL, self.top.z, w, d)
         return grid | {"offset": [round(whole_d - y - d, 2), round(whole_w - x - w, 2)], "height": round(self.top.z * SCALE, 2)}
 
 

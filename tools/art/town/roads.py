@@ -33,7 +33,7 @@ SPRITES = {"road": straight(), "road-turned": turned(straight), "crossing": cros
 
 def pieces():
     """Every sprite of the roads as (name, x, y), in drawing order."""
-    steps = [sign * (i + .5) for sign in (-1, 1) for i in range(1, 5)]
+    steps = [sign * (i + .5) for sign in (-1, 1) for i in range(1, 6)]
     arms = [(name, x + side * n * STEP[0], y + n * STEP[1]) for x, y in (UPPER, LOWER) for name, side in [("road", 1), ("road-turned", -1)] for n in steps]
     return arms + [("crossing", x, y) for x, y in (UPPER, LOWER, *BEYOND)]
 

@@ -48,7 +48,7 @@ def kitchen_counter():
     yield stand(40, 10, 112, cord("M0 0V-30C0-48-22-44-22-24", BUTTER, 6, 3), dot(14, 3, 5, CORAL, FINE))
     yield on_side(222, 58, 84, cord("M-4 0H46", BUTTER, 4, FINE), rect(4, -4, 34, 48, 5, CREAM, FINE), stroke("M7 28h28M7 36h28", CORAL, 3.5))
 
-@carrier(160, 2, (3, 1), Top(172))
+@carrier(160, 2, (3, 1), Top(172), turn=True)
 def brick_fireplace():
     flame = "M0 0C-24 0-22-22-12-30C-10-22-4-26-2-44C14-34 26-2 0 0Z"
     def bricks(spots, colour): return "".join(rect(x, y, 26, 13, 4, colour, 0) for x, y in spots)
