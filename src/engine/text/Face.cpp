@@ -1,0 +1,110 @@
+#include "engine/text/Face.h"
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
+
+/// FreeType counts in 64ths of a pixel.
+FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+void Grow(FT_Glyph& glyph, float radius) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
+    FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& source = glyph.bitmap;
+    GlyphBitmap bitmap{glyph.left, glyph.top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
+    bitmap.coverage.reserve(size_t{source.width} * source.rows);
+    for (int row = 0; row < bitmap.height; ++row) {
+        const uint8_t* first = source.buffer + row * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), first, first + source.width);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+/// HarfBuzz and FreeType read the same mapping, which outlives both.
+struct Face::Opened {
+    Handle<hb_blob_t, hb_blob_destroy> mapping;
+    Handle<FT_LibraryRec_, FT_Done_FreeType> library;
+    FT_Face outlines = nullptr;  // owned by the library
+    Handle<hb_font_t, hb_font_destroy> shaper;
+
+    bool Load(const std::filesystem::path& file, unsigned index) {
+        mapping.reset(hb_blob_create_from_file_or_fail(file.c_str()));
+        FT_Library started = nullptr;
+        if (!mapping || FT_Init_FreeType(&started) != 0) return false;
+        library.reset(started);
+
+        unsigned length = 0;
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(mapping.get(), &length));
+        if (FT_New_Memory_Face(started, bytes, length, index, &outlines) != 0) return false;
+
+        const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(mapping.get(), index));
+        shaper.reset(hb_font_create(face.get()));
+        hb_font_set_scale(shaper.get(), kUnitsPerEm, kUnitsPerEm);
+        return true;
+    }
+};
+
+Face::Face(std::filesystem::path file, unsigned index) : file_(std::move(file)), index_(index) {}
+
+Face::~Face() = default;
+
+Face::Opened& Face::Open() {
+    if (!opened_) {
+        opened_ = std::make_unique<Opened>();
+        if (!opened_->Load(file_, index_)) log::Error("Cannot read the font {}", file_.string());
+    }
+    return *opened_;
+}
+
+hb_font_t* Face::Shaper() { return Open().shaper.get(); }
+
+bool Face::Has(char32_t character) {
+    hb_codepoint_t glyph = 0;
+    return Shaper() && hb_font_get_nominal_glyph(Shaper(), character, &glyph);
+}
+
+GlyphBitmap Face::Rasterise(uint32_t glyph, const GlyphRaster& raster) {
+    FT_Face outlines = Open().outlines;
+    FT_Glyph image = nullptr;
+    if (!outlines || FT_Set_Char_Size(outlines, 0, ToFixed(raster.size), 72, 72) != 0 ||
+        FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(outlines->glyph, &image) != 0)
+        return {};
+
+    if (raster.strokeRadius > 0) Grow(image, raster.strokeRadius);
+    FT_Vector pen{ToFixed(raster.shift), 0};
+    GlyphBitmap bitmap;
+    if (FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, &pen, /*destroy=*/true) == 0)
+        bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(image));
+    FT_Done_Glyph(image);
+    return bitmap;
+}
+
+}  // namespace engine

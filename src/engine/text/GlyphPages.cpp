@@ -1,0 +1,80 @@
+#include "engine/text/GlyphPages.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/scene/Application.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kShelfStep = 8;
+/// Clear pixels around a glyph: one is drawn, for a smooth edge, and one keeps filtering from the neighbours.
+constexpr int kMargin = 2;
+
+float ToQuarters(float pixels) { return std::round(pixels * 4) / 4; }
+
+void Paint(Bitmap& page, const PixelRegion& cell, const GlyphBitmap& glyph) {
+    for (int y = 0; y < cell.height; ++y) std::fill_n(&page.At(cell.x, cell.y + y), cell.width, Pixel{});
+    const uint8_t* coverage = glyph.coverage.data();
+    for (int y = 0; y < glyph.height; ++y) {
+        Pixel* row = &page.At(cell.x + kMargin, cell.y + kMargin + y);
+        for (int x = 0; x < glyph.width; ++x, ++coverage) row[x] = {*coverage, *coverage, *coverage, *coverage};
+    }
+}
+
+}  // namespace
+
+GlyphPages::GlyphPages() {
+    App().On(Phase::Input).Add(this, [this] { EmptyIfFull(); });
+}
+
+const GlyphImage& GlyphPages::Get(Face& face, uint32_t glyph, GlyphRaster raster) {
+    raster.size = ToQuarters(raster.size);
+    raster.strokeRadius = ToQuarters(raster.strokeRadius);
+    const auto entry = images_.try_emplace(Key{&face, glyph, raster.size, raster.strokeRadius, raster.shift});
+    if (entry.second) {
+        ++rasterCount_;
+        entry.first->second = Store(face.Rasterise(glyph, raster));
+    }
+    return entry.first->second;
+}
+
+GlyphImage GlyphPages::Store(const GlyphBitmap& bitmap) {
+    const int width = bitmap.width + 2 * kMargin, height = bitmap.height + 2 * kMargin;
+    if (bitmap.coverage.empty() || width > kPageSize || height > kPageSize) return {};
+
+    Shelf& shelf = ShelfFor(width, height);
+    const PixelRegion cell{shelf.filled, shelf.top, width, height};
+    shelf.filled += width;
+    Texture& page = pages_[shelf.page];
+    Paint(page.Edit(cell), cell, bitmap);
+
+    const Rect rect{Vec2(bitmap.left, bitmap.top - bitmap.height), Vec2(bitmap.left + bitmap.width, bitmap.top)};
+    return {&page, rect.Grown(1), page.UvOf({cell.x + 1, cell.y + 1, width - 2, height - 2})};
+}
+
+GlyphPages::Shelf& GlyphPages::ShelfFor(int width, int height) {
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_)
+        if (shelf.height == height && shelf.filled + width <= kPageSize) return shelf;
+
+    const Shelf last = shelves_.empty() ? Shelf{} : shelves_.back();
+    Shelf next{last.page, last.top + last.height, height, 0};
+    if (next.top + height > kPageSize) next = {last.page + 1, 0, height, 0};
+    if (next.page == pages_.size()) pages_.emplace_back(Bitmap(kPageSize, kPageSize));
+    return shelves_.emplace_back(next);
+}
+
+void GlyphPages::EmptyIfFull() {
+    // What a single frame needs has to fit, or every frame would rasterise it anew.
+    if (std::exchange(wasJustEmptied_, false)) pageBudget_ = std::max(pageBudget_, PagesInUse() + 1);
+    if (PagesInUse() <= pageBudget_) return;
+    images_.clear();
+    shelves_.clear();
+    ++generation_;
+    wasJustEmptied_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/text/LineBreaker.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool IsHangul(char32_t character) { return uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL); }
+
+bool IsInsideKoreanWord(char32_t before, char32_t after) {
+    return (IsHangul(before) || IsHangul(after)) && !u_isWhitespace(static_cast<UChar32>(before));
+}
+
+/// A text as ICU reads it, and the character that each of its units belongs to.
+struct Utf16Text {
+    std::u16string units;
+    std::vector<size_t> characterAt;
+
+    explicit Utf16Text(std::u32string_view text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            char16_t pair[U16_MAX_LENGTH];
+            size_t length = 0;
+            U16_APPEND_UNSAFE(pair, length, text[i]);
+            units.append(pair, length);
+            characterAt.resize(units.size(), i);
+        }
+    }
+};
+
+}  // namespace
+
+LineBreaker::LineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    iterator_ = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+    if (U_FAILURE(status)) log::Error("Cannot load the line-breaking rules: {}", u_errorName(status));
+}
+
+LineBreaker::~LineBreaker() { ubrk_close(iterator_); }
+
+std::vector<bool> LineBreaker::FindBreaks(std::u32string_view text) {
+    std::vector<bool> breaks(text.size());
+    if (!iterator_) return breaks;
+
+    const Utf16Text utf16(text);
+    const auto length = static_cast<int32_t>(utf16.units.size());
+    UErrorCode status = U_ZERO_ERROR;
+    ubrk_setText(iterator_, utf16.units.data(), length, &status);
+    for (int32_t unit = ubrk_next(iterator_); unit != UBRK_DONE && unit < length; unit = ubrk_next(iterator_)) {
+        const size_t i = utf16.characterAt[static_cast<size_t>(unit)];
+        breaks[i] = !IsInsideKoreanWord(text[i - 1], text[i]);
+    }
+    return breaks;
+}
+
+}  // namespace engine
