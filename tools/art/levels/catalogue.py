@@ -15,6 +15,9 @@ def character_record(guid, name):
     return {"guid": guid, "name": translated(name), "portraits": {feeling: portrait(guid, feeling) for feeling in FEELINGS}}
 
 def generate():
+    ids = [level for book in BOOKS for level in book.levels]
+    if repeated := {level for level in ids if ids.count(level) > 1}:
+        raise ValueError(f"two levels are called {', '.join(sorted(repeated))}")
     for book in BOOKS:
         write_miniature(f"covers/{book.slug}", book.cover(book.mood))
     write_json("catalogue/books", {"mainMenuMusic": "music/menu", "books": list(map(book_record, BOOKS, [None, *BOOKS]))})

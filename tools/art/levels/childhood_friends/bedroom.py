@@ -50,7 +50,7 @@ room.say("odile", "content", """
     歡迎回家，彭布爾！看，你的小象藏著一把小鑰匙。
     おかえり、ペンブル！見て、ゾウさんが小さなカギをかくしていたわ。
     Willkommen daheim, Pemble! Schau, dein Elefant hat einen winzigen Schlüssel versteckt.
-    Bentornato, Pemble! Guarda, il tuo elefante nascondeva una chiavetta.
+    Bentornato, Pemble! Guarda, il tuo elefante nascondeva una piccola chiave.
     어서 와, 펨블! 봐, 코끼리 인형이 작은 열쇠를 숨기고 있었어.
     Mừng cậu về nhà, Pemble! Nhìn này, chú voi giấu một chiếc chìa khóa tí hon.
     Selamat pulang, Pemble! Lihat, gajahmu menyorokkan kunci kecil.

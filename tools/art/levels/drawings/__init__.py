@@ -1,1 +1,7 @@
 """Drawings that any story room may use, by subject."""
+from .homely import *
+from .kitchen import *
+from .food import *
+from .toys import *
+from .bathroom import *
+from .outdoors import *

@@ -4,7 +4,10 @@ from levels import *
 MOOD = MOODS[1]
 
 
-def cover(mood): return nook(mood, NOOKS[1])
+@drawing
+def cover(mood):
+    yield room_shell(mood, 300, 340, parquet_floor, wave_paper, frame_dado) + place(round_window, 0, 80, 166, True, .8)
+    yield place(treasure_map, 130, 0, 206) + place(desk, 40, 6, s=.92) + place(parcel, 150, 160, s=1.15) + place(parcel, 20, 206, s=.72)
 
 BOOK = Book(__name__, "b4", """
     Mystery Parcel | El paquete misterioso | Le Colis mystère | Pacote Misterioso | Загадочная посылка | 神秘包裹 | 神祕包裹
