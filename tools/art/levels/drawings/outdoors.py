@@ -10,6 +10,7 @@ def foliage(*clumps):
     yield "".join(dot(x, y, r, PINE, 2 * LINE) for x, y, r in lobes) + "".join(dot(x, y, r, PINE) for x, y, r in lobes)
     for x, y, r in clumps:
         yield "".join(dot(x - 5 + polar(r * .55, a)[0], y - 9 + polar(r * .36, a)[1], r * .42, LEAF) for a in range(10, 370, 60)) + dot(x - 5, y - 9, r * .4, LEAF)
+    for x, y, r in clumps:
         yield stroke(f"M{x - r * .55} {y - r * .3}{scallops(2, r * .3, r * .16)}", light(LEAF), 4) + flower(x + r * .3, y, 5)
 
 @drawing
