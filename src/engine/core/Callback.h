@@ -25,9 +25,14 @@ public:
     bool IsOwnedBy(const Tracked* owner) const { return owner_ == owner; }
 
     void operator()(Args... args) const {
+        Guard([&] { CallUnguarded(args...); });
+    }
+
+    /// For a caller that reports exceptions in its own words.
+    void CallUnguarded(Args... args) const {
         if (!*this) return;
         const auto function = function_;  // the action may replace this callback while it runs
-        Guard([&] { (*function)(args...); });
+        (*function)(args...);
     }
 
     /// Clears the callback, then runs what it held.

@@ -1,0 +1,143 @@
+#include "shell/currency/LootController.h"
+
+#include "engine/core/Log.h"
+#include "shell/save/SaveManager.h"
+
+namespace {
+
+using engine::Ease;
+
+constexpr float kBurstInterval = 0.1f;
+
+float LengthOf(const engine::AnimatorState* clip) { return clip ? clip->Length() : 0; }
+
+const char* NameOf(LootController::Type type) {
+    constexpr const char* kNames[] = {"None", "Energy", "Gold", "AdSkipTicket"};
+    return kNames[int(type)];
+}
+
+}  // namespace
+
+void LootController::Awake() {
+    engine::log::Info("[LootController] showAnimDuration: {} | hideAnimDuration: {}", LengthOf(showAnimClip),
+                      LengthOf(hideAnimClip));
+}
+
+void LootController::SetType(Type type) {
+    _currentType = type;
+    switch (type) {
+        case Type::Energy: return ShowCounter(energySprite, SaveManager::data->energy);
+        case Type::Gold: return ShowCounter(goldSprite, SaveManager::data->gold);
+        case Type::AdSkipTicket: return ShowCounter(adSkipTicketSprite, SaveManager::data->adsTicket);
+        case Type::None: break;
+    }
+    displayObject->SetActive(false);
+    particleImage->sprite = {};
+    particleImage->attractor = nullptr;
+}
+
+void LootController::ShowCounter(const engine::Sprite& icon, int finalValue) {
+    _baseValue = finalValue;
+    if (icon) {
+        particleImage->sprite = icon;
+        outputImage->SetSprite(icon);
+        displayIcon->SetSprite(icon);
+    }
+    displayObject->SetActive(true);
+    particleImage->attractor = attractorTransform->GetObject();
+}
+
+void LootController::SpawnParticle(int amount) {
+    plan_ = LootPlan::For(amount, _baseValue, maxParticles, maxParticlesPerBurst);
+    landed_ = 0;
+    for (int burst = 1; burst <= plan_.bursts; ++burst)
+        particleImage->AddBurst(float(burst) * kBurstInterval, plan_.perBurst);
+
+    engine::Object& output = outputImage->GetObject();
+    engine::CancelTweens(output);
+    output.SetLocalScale(outputStartScale);
+    Animate(output).Scale(1, float(plan_.bursts) * kBurstInterval).SetEase(Ease::InQuad);
+    LogPlan();
+    WriteValue(plan_.StartValue());
+
+    particleImage->onParticleFinished.RemoveAll();
+    particleImage->onParticleFinished.Add(this, [this] { OnLanding(); });
+    particleImage->onLastParticleFinished.RemoveAll();
+    particleImage->onLastParticleFinished.Add(this, [this] { Hide(); });
+
+    PlayAnimators("Show");
+    StartRoutine(DisableAnimatorsAfterShow());
+    particleImage->GetObject().SetActive(true);
+    particleImage->Play();
+}
+
+void LootController::ShowFurniture(const engine::Sprite& icon, engine::Action onComplete) {
+    _currentType = Type::None;
+    ShowCounter(icon, 1);
+    const auto startRotation = std::exchange(particleImage->startRotation, {});
+    const auto spin = std::exchange(particleImage->rotationOverLifetime, {});
+    SpawnParticle(1);
+
+    particleImage->onLastParticleFinished.RemoveAll();
+    particleImage->onLastParticleFinished.Add(this, [this, startRotation, spin, onComplete = std::move(onComplete)] {
+        particleImage->startRotation = startRotation;
+        particleImage->rotationOverLifetime = spin;
+        onComplete();
+        Hide();
+    });
+}
+
+void LootController::Hide() {
+    PlayAnimators("Hide");
+    Animate(outputImage->GetObject()).Scale(0, hideDuration).SetEase(Ease::InBack);
+    Animate().Fade(*canvasGroup, 0, hideDuration).OnComplete([this] { GetObject().Destroy(); });
+}
+
+void LootController::LogPlan() const {
+    engine::log::Info(
+        "[LootController] SpawnParticle | type: {} | amount: {} | bursts: {} | perBurst: {} | total particles: {} | "
+        "valuePerParticle: {:.1f} | startValue: {}",
+        NameOf(_currentType), plan_.amount, plan_.bursts, plan_.perBurst, plan_.Total(), plan_.ValuePerParticle(),
+        plan_.StartValue());
+    if (_currentType != Type::None)
+        engine::log::Info("[LootController] {} — save: {} | display: {} → {}", NameOf(_currentType), _baseValue,
+                          plan_.StartValue(), _baseValue);
+}
+
+void LootController::WriteValue(int value) {
+    if (!displayText) return;
+    const bool showsGoal = _currentType == Type::Energy;
+    displayText->SetText(showsGoal ? fmt::format("{} / {}", value, _baseValue) : std::to_string(value));
+}
+
+void LootController::OnLanding() {
+    const int value = plan_.ValueAfter(++landed_);
+    WriteValue(value);
+    engine::log::Info("[LootController] Particle landed: {}/{} | type: {} | display: {}", landed_, plan_.Total(),
+                      NameOf(_currentType), value);
+    if (sfxEveryNParticles == 0 || landed_ % sfxEveryNParticles != 0) return;
+    Pop();
+}
+
+void LootController::Pop() {
+    engine::Object& target = displayIconPopTarget ? displayIconPopTarget->GetObject() : displayIcon->GetObject();
+    engine::CancelTweens(target);
+    target.SetLocalScale(1);
+    Animate(target).Scale(popScale, popDuration / 2).SetEase(Ease::OutQuad).OnComplete([this, &target] {
+        Animate(target).Scale(1, popDuration / 2).SetEase(Ease::InQuad);
+    });
+}
+
+void LootController::PlayAnimators(std::string_view state) {
+    for (const auto& animator : animators) {
+        animator->SetEnabled(true);
+        animator->Play(state);
+    }
+}
+
+/// From then on the tweens alone move the icons.
+engine::Routine LootController::DisableAnimatorsAfterShow() {
+    engine::log::Info("[LootController] DisableAnimatorsAfterShow | showAnimDuration: {}", LengthOf(showAnimClip));
+    AWAIT(engine::WaitSeconds(LengthOf(showAnimClip)));
+    for (const auto& animator : animators) animator->SetEnabled(false);
+}

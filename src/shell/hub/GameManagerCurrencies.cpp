@@ -1,0 +1,139 @@
+// Gold, energy and ad-skip tickets, with their counters and reward animations.
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/currency/Energy.h"
+#include "shell/currency/EnergyEffectController.h"
+#include "shell/currency/LootController.h"
+#include "shell/hub/Absence.h"
+#include "shell/hub/GameManager.h"
+#include "shell/save/SaveRanges.h"
+
+namespace {
+
+SaveManager::Data& Save() { return SaveManager::data; }
+
+void Change(int& counter, int64_t change, bool save) {
+    counter = SaturatedSum(counter, change);
+    if (save) SaveManager::SaveGame();
+}
+
+void Spend(int& counter, int64_t amount, bool save) {
+    if (counter > 0) Change(counter, -amount, save);
+}
+
+void LogChange(const char* operation, int amount, const char* counter, int value) {
+    engine::log::Info("<color=green>{}</color>, Amount: {}, {}: {}", operation, amount, counter, value);
+}
+
+LootController& Play(LootController& loot, LootController::Type type, int amount) {
+    loot.SetType(type);
+    loot.SpawnParticle(amount);
+    return loot;
+}
+
+}  // namespace
+
+LootController* GameManager::AddGold(int amount, bool save) {
+    Change(Save().gold, amount, save);
+    UpdateGold();
+    LogChange("AddGold", amount, "gold", Save().gold);
+    return SpawnGoldLoot(amount);
+}
+
+void GameManager::DeductGold(int amount, bool save) {
+    Spend(Save().gold, amount, save);
+    UpdateGold();
+    LogChange("DeductGold", amount, "gold", Save().gold);
+}
+
+void GameManager::UpdateGold() { goldTMP->SetText(std::to_string(Save().gold)); }
+
+void GameManager::AddAdSkip(int amount, bool save) {
+    Change(Save().adsTicket, amount, save);
+    SpawnAdSkipTicketLoot(amount);
+    LogChange("AddAdSkip", amount, "adsTicket", Save().adsTicket);
+}
+
+void GameManager::DeductAdSkip(int amount, bool save, engine::Vec2 /*position*/) {
+    Spend(Save().adsTicket, amount, save);
+    LogChange("DeductAdSkip", amount, "adsTicket", Save().adsTicket);
+}
+
+void GameManager::AddEnergy(int amount, bool save) {
+    if (HasInfiniteEnergy()) {
+        UpdateEnergyTime();
+        return;
+    }
+    if (Save().energy >= energyMaxCount) Save().energyStartOA = SaveManager::GetDateTimeNow();
+    Change(Save().energy, amount, save);
+    UpdateEnergyTime();
+    SpawnEnergyLoot(amount);
+    LogChange("AddEnergy", amount, "energy", Save().energy);
+}
+
+void GameManager::DeductEnergy(int amount, bool save, engine::Vec2 position) {
+    if (HasInfiniteEnergy()) {
+        UpdateEnergyTime();
+        return;
+    }
+    if (LeavesMaximum(Save().energy, amount, energyMaxCount)) Save().energyStartOA = SaveManager::GetDateTimeNow();
+    Spend(Save().energy, amount, save);
+    UpdateEnergyTime();
+    ShowDeductEnergy(position);
+    LogChange("DeductEnergy", amount, "energy", Save().energy);
+}
+
+void GameManager::ShowDeductEnergy(engine::Vec2 position) { energyEffectController->Activate(position); }
+
+void GameManager::ShowDeductEnergy(const ui::RectTransform& control) {
+    ShowDeductEnergy(mainCam->ScreenToWorldPoint(control.ScreenRect().Center()));
+}
+
+bool GameManager::HasInfiniteEnergy() const { return Save().premiumData.hasInfiniteEnergyPack; }
+
+void GameManager::RefreshEnergyUIState() {
+    if (energyTMP) energyTMP->GetObject().SetActive(!HasInfiniteEnergy());
+    if (infiniteEnergyImage) infiniteEnergyImage->GetObject().SetActive(HasInfiniteEnergy());
+}
+
+int GameManager::UpdateEnergyTime() {
+    RefreshEnergyUIState();
+    if (HasInfiniteEnergy()) {
+        countDownObject->SetActive(false);
+        return 0;
+    }
+    const auto due = Regenerate(Save().energy, energyMaxCount, TimeSince(Save().energyStartOA), energyIntervalHour);
+    if (due.gain > 0) {
+        Save().energyStartOA = (engine::DateTime::FromOADate(Save().energyStartOA) + due.timeUsed).ToOADate();
+        Change(Save().energy, due.gain, true);
+    }
+    countDownObject->SetActive(Save().energy < energyMaxCount);
+    if (energyTMP) energyTMP->SetText(fmt::format("{} / {}", Save().energy, energyMaxCount));
+    return due.gain;
+}
+
+void GameManager::UpdateEnergyTimeText() {
+    const auto remaining = engine::TimeSpan::FromHours(energyIntervalHour) - TimeSince(Save().energyStartOA);
+    if (remaining > engine::TimeSpan())
+        countdownTMP->SetText(CountdownText(remaining));
+    else
+        UpdateEnergyTime();
+}
+
+void GameManager::RegainEnergy() {
+    if (const int gain = UpdateEnergyTime(); gain > 0) SpawnEnergyLoot(gain);
+}
+
+LootController& GameManager::NewLoot() {
+    auto& loot = *engine::Instantiate(lootController, &GetObject()).Get<LootController>();
+    loot.rectTransform->GetObject().SetPosition(engine::Vec2(energyEffectController->GetObject().Position()));
+    return loot;
+}
+
+LootController* GameManager::SpawnGoldLoot(int amount) { return &Play(NewLoot(), LootController::Type::Gold, amount); }
+void GameManager::SpawnEnergyLoot(int amount) { Play(NewLoot(), LootController::Type::Energy, amount); }
+void GameManager::SpawnAdSkipTicketLoot(int amount) { Play(NewLoot(), LootController::Type::AdSkipTicket, amount); }

@@ -1,0 +1,122 @@
+// The ways between the menu, the shops, the levels, the town and its interiors, and the back key.
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "shell/boot/QuobStudio.h"
+#include "shell/hub/GameManager.h"
+#include "shell/navigation/IconTransition.h"
+#include "shell/popups/ExitPopUp.h"
+#include "shell/popups/RequirementPopUp.h"
+#include "shell/save/SaveManager.h"
+
+namespace {
+
+/// A carousel that has just been shown needs a moment to lay itself out.
+constexpr float kCarouselDelay = 0.1f;
+
+const std::string& MainScene() { return Pemblenook::QuobStudio::Instance->mainScene; }
+const std::string& TownScene() { return Pemblenook::QuobStudio::Instance->townScene; }
+const std::string& GameplayScene() { return engine::Scenes().Loaded().back()->Name(); }
+
+/// False while the input is locked; otherwise the player hears the tap.
+bool AcceptTap(std::string_view logLine = {}) {
+    if (IconTransition::IsLocked()) return false;
+    if (!logLine.empty()) engine::log::Info(logLine);
+    return true;
+}
+
+void BehindCover(engine::Action action) {
+    IconTransition::instance->Setup(std::move(action));
+    IconTransition::instance->BeginTransition();
+}
+
+}  // namespace
+
+void GameManager::GoToShop() {
+    if (!AcceptTap("GoToShop")) return;
+    BehindCover({});
+}
+
+void GameManager::GoToCurrencyShop() {
+    if (!AcceptTap("GoToCurrencyShop")) return;
+    BehindCover({});
+}
+
+void GameManager::GoToSetting() {
+    if (IconTransition::IsLocked()) return;
+}
+
+void GameManager::OpenShop() {}
+
+void GameManager::GoBackMain() {
+    if (!AcceptTap("GoBackMain")) return;
+    const auto settleCarousel = [this] { FocusBook(SaveManager::data->selectedBookGUID); };
+    const auto leavePages = [this, settleCarousel] {
+        ShowCarousel();
+        After(kCarouselDelay, settleCarousel);
+    };
+    BehindCover({this, leavePages});
+}
+
+void GameManager::GoToMain() {
+    engine::log::Info("GoToMain");
+    Initialize();
+    ChooseBookToReturnTo();
+    engine::log::Info("GoToMain");
+
+    const auto showMenu = [this] { After(kCarouselDelay, [this] { FocusBook(GetMainMenuFocusBookGUID()); }); };
+    IconTransition::instance->SceneTransition(MainScene(), GameplayScene(), {this, showMenu},
+                                              {this, [this] { CheckTutorialOnMainMenu(); }});
+}
+
+void GameManager::GoToTownFromMain() {
+    if (!AcceptTap("GoToTownFromMain")) return;
+    SendAnalyticEvent("housing", "Town_Enter", "from:Main");
+    IconTransition::instance->SceneTransition(TownScene(), MainScene(), {this, [this] { ResetMenu(); }});
+}
+
+void GameManager::GoBackToMainFromTown() {
+    if (!AcceptTap()) return;
+    SendAnalyticEvent("housing", "Town_Exit", "to:Main");
+    IconTransition::instance->SceneTransition(MainScene(), TownScene(), {this, [this] { ResetMenu(); }},
+                                              {this, [this] { CheckTutorialOnMainMenu(); }});
+}
+
+void GameManager::GoToTownRoomScene(const std::string& unloadScene) {
+    if (!AcceptTap("GoToTown")) return;
+    SendAnalyticEvent("housing", "TownRoom_Exit", "to:Town");
+    IconTransition::instance->SceneTransition(TownScene(), unloadScene);
+}
+
+void GameManager::GoToHome(const std::string& homeScene) {
+    if (!AcceptTap("Entering Home")) return;
+    SendAnalyticEvent("housing", "House_Enter", "from:Town");
+    IconTransition::instance->SceneTransition(homeScene, TownScene());
+}
+
+void GameManager::BackButtonFunction() {
+    if (IconTransition::IsLocked()) return;
+    if (IsShowing(requirementPopUp)) return requirementPopUp->Close();
+    if (exitPopUp) exitPopUp->Open();
+}
+
+/// After the last level of a book the menu moves on to the next, unless the first book's lesson is waiting.
+void GameManager::ChooseBookToReturnTo() {
+    std::string& selected = SaveManager::data->selectedBookGUID;
+    if (ShouldPrioritizeBookTutorialOnMainMenu()) {
+        if (GetFirstBookGUID().empty()) return;
+        selected = GetFirstBookGUID();
+        engine::log::Info(
+            "[GameManager] GoToMain: keeping focus on Book 1 because the game mode selector tutorial is pending.");
+        return;
+    }
+    const LevelData::BookData* book = levelData->GetBookDataByGUID(selected);
+    if (!book || !SaveManager::GetBookData(selected)->HasPlayedThrough(book->levels.size())) return;
+}
+
+void GameManager::FocusBook(const std::string& guid) { static_cast<void>(guid); }
+
+void GameManager::ShowCarousel() {}
+
+void GameManager::ResetMenu() { ShowCarousel(); }

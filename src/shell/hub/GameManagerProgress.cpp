@@ -1,0 +1,74 @@
+// What progress in the first book opens: support ads, the town, and the lessons of the main menu.
+
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "shell/hub/GameManager.h"
+#include "shell/popups/Buttons.h"
+#include "shell/popups/RequirementPopUp.h"
+#include "shell/save/SaveManager.h"
+
+namespace {
+
+constexpr int kLevelsBeforeAds = 2;
+constexpr int kLevelsBeforeTown = 4;
+constexpr engine::Color kGreyedOut{1, 1, 1, 0.5f};
+
+bool OpensTown(const SaveManager::BookData& firstBook) { return firstBook.currentLevel >= kLevelsBeforeTown; }
+
+}  // namespace
+
+const LevelData::BookData* GameManager::FirstBook() const {
+    return levelData && !levelData->books.empty() ? &levelData->books.front() : nullptr;
+}
+
+std::string GameManager::GetFirstBookGUID() const { return FirstBook() ? FirstBook()->guid : ""; }
+
+void GameManager::WireTownButton() {
+    const SaveManager::BookData* record = SaveManager::GetBookData(GetFirstBookGUID());
+    if (!record) {
+        townButton->targetGraphic->color = kGreyedOut;
+        townButton->interactable = false;
+        return;
+    }
+    engine::log::Info("Unlock City, bookData.currentLevel > 3: {}", engine::BoolText(OpensTown(*record)));
+    if (record->currentLevel >= kLevelsBeforeAds && !SaveManager::data->adsReady) {
+        SaveManager::data->adsReady = true;
+        SaveManager::SaveGame();
+    }
+    if (OpensTown(*record))
+        SetOnClick(townButton, this, [this] { GoToTownFromMain(); });
+    else
+        SetOnClick(townButton, this, [this] { ExplainTownLock(); });
+}
+
+void GameManager::ExplainTownLock() {
+    const LevelData::BookData& book = *FirstBook();
+    requirementPopUp->SetupRequirement(book.name, book.levels.at(kLevelsBeforeTown - 1).name);
+    requirementPopUp->Open();
+}
+
+void GameManager::CheckTutorialOnMainMenu() {}
+
+bool GameManager::ShouldPrioritizeBookTutorialOnMainMenu() const {
+    return SaveManager::data->tutorialBookReady && !SaveManager::data->tutorialBook;
+}
+
+std::string GameManager::GetMainMenuFocusBookGUID() const {
+    if (ShouldPrioritizeBookTutorialOnMainMenu() && !GetFirstBookGUID().empty())
+        SaveManager::data->selectedBookGUID = GetFirstBookGUID();
+    return SaveManager::data->selectedBookGUID;
+}
+
+bool GameManager::IsBookTutorialReadyAtEndOfBook1() const {
+    const SaveManager::BookData* record = SaveManager::GetBookData(GetFirstBookGUID());
+    if (!record) return false;
+    const size_t levelCount = FirstBook()->levels.size();
+    return std::cmp_greater_equal(record->currentLevel, levelCount) && record->HasPlayedThrough(levelCount);
+}
+
+void GameManager::TryMarkBookTutorialReadyAtEndOfBook1() {
+    if (SaveManager::data->tutorialBookReady || !IsBookTutorialReadyAtEndOfBook1()) return;
+    SaveManager::data->tutorialBookReady = true;
+    SaveManager::SaveGame();
+    engine::log::Info("[GameManager] Book tutorial is now ready because Book 1 has no more levels.");
+}
