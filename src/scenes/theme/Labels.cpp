@@ -23,7 +23,13 @@ ui::Text& AddText(Node parent, std::string name, const Words& words, Spot spot, 
 
 }  // namespace
 
-void Words::WriteTo(ui::Text& label) const { label.SetText(plain_); }
+void Words::WriteTo(ui::Text& label) const {
+    if (localised_) {
+        scenes::Bind(label, *localised_);
+    } else {
+        label.SetText(plain_);
+    }
+}
 
 ui::Text& Label(Node parent, std::string name, const Words& words, Spot spot, TextStyle style) {
     auto& label = AddText(parent, std::move(name), words, spot, style);

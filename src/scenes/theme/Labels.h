@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "scenes/text/Texts.h"
 #include "scenes/theme/Layout.h"
 #include "scenes/theme/Palette.h"
 
@@ -15,12 +16,14 @@ class Words {
 public:
     Words(const char* plain = "") : Words(std::string(plain)) {}
     Words(std::string plain) : plain_(std::move(plain)) {}
+    Words(const StringT& localised) : localised_(localised) {}
 
-    bool IsEmpty() const { return plain_.empty(); }
+    bool IsEmpty() const { return !localised_ && plain_.empty(); }
     void WriteTo(ui::Text& label) const;
 
 private:
     std::string plain_;
+    std::optional<StringT> localised_;
 };
 
 /// A way to set text. Vary one in place: `kBody.Aligned(TextAlign::Left).Colored(kCoral)`.
