@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace playtest {
 namespace {
@@ -34,6 +35,11 @@ void DescribeInterface(const Object& object, ScreenObject& seen) {
     if (const auto* graphic = object.Get<ui::Graphic>(); graphic && !object.Get<ui::HitArea>())
         seen.alpha = graphic->IsEnabled() ? graphic->EffectiveAlpha() : 0;
     if (const auto* control = object.Get<ui::Selectable>()) seen.tappable = control->IsTappable();
+    if (auto* text = object.Get<ui::Text>()) {
+        seen.text = text->GetText();
+        seen.overflows = text->Overflows();
+        seen.missingGlyphs = text->MissingGlyphs();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Component.h"
 
 namespace {
 
