@@ -9,6 +9,8 @@ namespace engine {
 /// Cameras draw in order of depth, the newer above on a tie; one that clears hides all those below it.
 class Camera : public Component {
 public:
+    static constexpr Color kDefaultClearColor = Color::Hex(0xFFF8EA);
+
     /// The topmost enabled camera with `isMain` set, or null. It shows every renderer that names no camera.
     static Camera* Main();
 
@@ -20,7 +22,7 @@ public:
     float depth = 0;
     bool isMain = true;
     bool clears = true;
-    Color clearColor{1.0f, 0.973f, 0.918f, 1.0f};
+    Color clearColor = kDefaultClearColor;
 
     /// The screen's width over its height.
     float Aspect() const;

@@ -54,12 +54,13 @@ public:
 
 private:
     static constexpr int kColumns = 64, kRows = 128;
-    /// The cells of a coarse grid over the screen that a batch touches, one bit for each.
+    /// The cells of a coarse grid over the screen that a batch touches, one bit for each. Nothing can pass under
+    /// the first batch, so that one need not be exact.
     using Coverage = std::array<std::uint64_t, kRows>;
 
     void AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds);
     std::vector<Quad>& BatchFor(const Texture* texture, const Rect& bounds);
-    std::size_t OpenBatch(const Texture* texture);
+    void OpenBatch(const Texture* texture);
 
     std::vector<Batch> batches_;
     std::vector<Coverage> coverages_;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -25,7 +24,7 @@ public:
     Color GetColor(std::string_view property) const;
 
 private:
-    std::vector<std::pair<std::string, float>> floats_;
+    std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace engine

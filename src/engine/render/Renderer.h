@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -44,12 +45,13 @@ protected:
     Renderer();
     void OnEnable() override;
     void OnDisable() override;
+    static std::optional<Rect> BoundsAround(std::span<const Vec2> points, const Affine& toWorld);
 
 private:
     friend class RenderQueue;
 
     std::uint64_t age_;
-    std::size_t queueSlot_ = 0;
+    bool isShown_ = false, isQueued_ = false;
 };
 
 /// Makes the renderers on and under its object sort as one, by its own layer, order and z; theirs count only within it.
@@ -59,7 +61,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// What the last frame drew.

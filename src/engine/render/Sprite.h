@@ -55,7 +55,7 @@ public:
     Vec2 Pivot() const { return data_ ? -Bounds().min / Size() : Vec2(0.5f); }
     const Borders& Slices() const { return Data().borders; }
     /// A closed path around each visible island, in the units of Bounds. Without a rim it is the bounds' rectangle.
-    const std::vector<std::vector<Vec2>>& Outline() const { return Data().outline; }
+    std::vector<std::vector<Vec2>> Outline() const;
 
 private:
     static const SpriteData& Nothing();

@@ -14,6 +14,8 @@ namespace engine {
 /// material's colour, not the tint, and stays solid down to half opacity, so that it stands out around a silhouette.
 void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color tint,
                 const Material& material);
+/// The same at the sprite's own size, about its pivot.
+void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, Color tint, const Material& material);
 
 void DrawSolid(DrawList& list, const Affine& toScreen, const Rect& rect, Color color);
 

@@ -1,0 +1,105 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Guard.h"
+#include "engine/scene/Application.h"
+
+namespace engine {
+
+RenderQueue::RenderQueue() {
+    list_.Begin(Screen().Size(), Camera::kDefaultClearColor);
+    App().On(Phase::Draw).Add(this, [this] { DrawFrame(); });
+}
+
+RenderQueue& RenderQueue::Instance() { return App().Service<RenderQueue>(); }
+
+RenderQueue::SortKey RenderQueue::KeyOf(const Renderer& renderer) {
+    return {renderer.sortingLayer, renderer.sortingOrder, -renderer.GetObject().Depth(), renderer.age_};
+}
+
+Camera* RenderQueue::MainCamera() const {
+    Camera* main = nullptr;
+    for (Camera* camera : cameras_)
+        if (camera->isMain && (!main || camera->depth >= main->depth)) main = camera;
+    return main;
+}
+
+bool RenderQueue::IsBelow(const Camera& lower, const Camera& upper) const {
+    if (lower.depth != upper.depth) return lower.depth < upper.depth;
+    return std::ranges::find(cameras_, &lower) < std::ranges::find(cameras_, &upper);
+}
+
+void RenderQueue::Add(Renderer& renderer) {
+    if (!std::exchange(renderer.isQueued_, true)) newcomers_.push_back({renderer});
+}
+
+void RenderQueue::DrawFrame() {
+    if (std::exchange(treeVersion_, TreeVersion()) != TreeVersion()) UpdateMembership();
+    Sort();
+    ChooseViews();
+    const bool isCleared = !views_.empty() && views_.front()->clears;
+    list_.Begin(Screen().Size(), isCleared ? views_.front()->clearColor : Camera::kDefaultClearColor);
+    for (const Camera* view : views_) DrawView(view);
+    DrawView(nullptr);
+}
+
+void RenderQueue::UpdateMembership() {
+    entries_.insert(entries_.end(), newcomers_.begin(), newcomers_.end());
+    newcomers_.clear();
+    std::erase_if(entries_, [](const Entry& entry) {
+        Renderer* renderer = entry.renderer.Get();
+        if (renderer) renderer->isQueued_ = renderer->isShown_;
+        return !renderer || !renderer->isShown_;
+    });
+    if (!hasGroups_) return;
+    for (Entry& entry : entries_) entry.group = GroupOf(*entry.renderer);
+}
+
+std::uint64_t RenderQueue::GroupOf(const Renderer& renderer) {
+    for (const Object* object = &renderer.GetObject(); object; object = object->Parent()) {
+        const Renderer* group = object->Get<SortingGroup>();
+        if (group && group != &renderer && group->isShown_) return group->age_;
+    }
+    return 0;
+}
+
+void RenderQueue::Sort() {
+    const auto comesFirst = [](const Entry& a, const Entry& b) { return a.group != b.group ? a.group < b.group : a.key < b.key; };
+    bool hasChanged = false;
+    for (Entry& entry : entries_) {
+        const SortKey key = KeyOf(*entry.renderer);
+        hasChanged |= std::exchange(entry.key, key) != key;
+    }
+    if ((hasChanged || hasGroups_) && !std::ranges::is_sorted(entries_, comesFirst)) std::ranges::sort(entries_, comesFirst);
+}
+
+void RenderQueue::ChooseViews() {
+    views_.assign(cameras_.begin(), cameras_.end());
+    std::ranges::sort(views_, [this](const Camera* a, const Camera* b) { return IsBelow(*a, *b); });
+    const auto topClearing = std::find_if(views_.rbegin(), views_.rend(), [](const Camera* view) { return view->clears; });
+    if (topClearing != views_.rend()) views_.erase(views_.begin(), topClearing.base() - 1);
+}
+
+/// Without a camera, draws the overlays.
+void RenderQueue::DrawView(const Camera* view) {
+    const Camera* main = MainCamera();
+    const Affine worldToScreen = view ? view->WorldToScreen() : Affine{};
+    for (const Entry& entry : MembersOf(0)) {
+        Renderer& renderer = *entry.renderer;
+        const Camera* wanted = renderer.camera ? renderer.camera.Get() : main;
+        if (renderer.overlay ? !view : view && view == wanted) Guard([&] { renderer.Draw(list_, worldToScreen); });
+    }
+}
+
+void RenderQueue::DrawGroup(const SortingGroup& group, const Affine& worldToScreen) {
+    for (const Entry& entry : MembersOf(group.age_)) Guard([&] { entry.renderer->Draw(list_, worldToScreen); });
+}
+
+std::span<const RenderQueue::Entry> RenderQueue::MembersOf(std::uint64_t group) const {
+    const auto members = std::ranges::equal_range(entries_, group, {}, &Entry::group);
+    return {members.begin(), members.end()};
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Image.h"
+
+namespace atlas {
+
+/// Clear or repeated pixels around every picture, and the grid that pictures are placed on: enough to keep neighbours
+/// apart down to a quarter of the size.
+constexpr int kPadding = 4;
+
+/// One picture on its way into a page.
+struct Tile {
+    Image image;
+    /// Whether the padding repeats the picture's edge pixels, so that copies drawn side by side show no seam.
+    bool extendsSideways = false, extendsUpAndDown = false;
+    int page = 0, x = 0, y = 0;
+};
+
+/// Gives every tile its place and returns the painted pages. Throws when a tile is larger than a page.
+std::vector<Image> Pack(std::vector<Tile*> tiles);
+
+}  // namespace atlas
