@@ -29,7 +29,7 @@ void Renderer::OnDisable() { isShown_ = false; }
 
 std::optional<Rect> Renderer::BoundsAround(std::span<const Vec2> points, const Affine& toWorld) {
     std::optional<Rect> bounds;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         const Rect spot{toWorld.Apply(point), toWorld.Apply(point)};
         bounds = bounds.value_or(spot).Union(spot);
     }
@@ -60,7 +60,9 @@ void SortingGroup::OnEnable() {
     RenderQueue::Instance().WatchForGroups();
 }
 
-void SortingGroup::Draw(DrawList&, const Affine& worldToScreen) { RenderQueue::Instance().DrawGroup(*this, worldToScreen); }
+void SortingGroup::Draw(DrawList&, const Affine& worldToScreen) {
+    RenderQueue::Instance().DrawGroup(*this, worldToScreen);
+}
 
 const DrawList& DrawnFrame() { return RenderQueue::Instance().Frame(); }
 
