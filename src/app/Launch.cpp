@@ -3,12 +3,16 @@
 #include "app/SceneList.h"
 #include "engine/scene/Application.h"
 #include "platform/desktop/CurlWeb.h"
+#include "platform/desktop/SdlImageDecoder.h"
 
 namespace app {
 namespace {
 
 /// The ports that are the same in the window and in playtest, the stand-ins among them.
-void ProvideSharedPorts(engine::Ports& ports) { ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>()); }
+void ProvideSharedPorts(engine::Ports& ports) {
+    ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>());
+    ports.Provide<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
+}
 
 }  // namespace
 

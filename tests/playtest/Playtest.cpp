@@ -79,7 +79,7 @@ void Playtest::RunFrame() {
 }
 
 void Playtest::Wait(double seconds) {
-    for (int frames = FramesIn(seconds); frames > 0 && !HasQuit(); --frames) RunFrame();
+    for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
 }
 
 void Playtest::Down(int finger, Vec2 position) {

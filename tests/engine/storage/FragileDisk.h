@@ -47,7 +47,8 @@ public:
         return Step([&] { names_[path]->bytes = bytes; });
     }
     std::error_code Sync(const std::string& path) override {
-        if (path.empty()) return Step([&] { syncedNames_ = names_; });
+        const bool isFolder = !Exists(path);
+        if (isFolder) return Step([&] { syncedNames_ = names_; });
         return Step([&] { names_.at(path)->syncedBytes = Bytes(path); });
     }
     std::error_code Rename(const std::string& from, const std::string& to) override {
