@@ -31,6 +31,11 @@ bool RenderQueue::IsBelow(const Camera& lower, const Camera& upper) const {
     return std::ranges::find(cameras_, &lower) < std::ranges::find(cameras_, &upper);
 }
 
+bool RenderQueue::IsInSight(const Camera& camera) const {
+    const auto hides = [&](const Camera* other) { return other->clears && IsBelow(camera, *other); };
+    return camera.IsActiveAndEnabled() && std::ranges::none_of(cameras_, hides);
+}
+
 void RenderQueue::Add(Renderer& renderer) {
     if (!std::exchange(renderer.isQueued_, true)) newcomers_.push_back({renderer});
 }
@@ -66,19 +71,23 @@ std::uint64_t RenderQueue::GroupOf(const Renderer& renderer) {
 }
 
 void RenderQueue::Sort() {
-    const auto comesFirst = [](const Entry& a, const Entry& b) { return a.group != b.group ? a.group < b.group : a.key < b.key; };
+    const auto comesFirst = [](const Entry& a, const Entry& b) {
+        return a.group != b.group ? a.group < b.group : a.key < b.key;
+    };
     bool hasChanged = false;
     for (Entry& entry : entries_) {
         const SortKey key = KeyOf(*entry.renderer);
         hasChanged |= std::exchange(entry.key, key) != key;
     }
-    if ((hasChanged || hasGroups_) && !std::ranges::is_sorted(entries_, comesFirst)) std::ranges::sort(entries_, comesFirst);
+    if ((hasChanged || hasGroups_) && !std::ranges::is_sorted(entries_, comesFirst))
+        std::ranges::sort(entries_, comesFirst);
 }
 
 void RenderQueue::ChooseViews() {
     views_.assign(cameras_.begin(), cameras_.end());
     std::ranges::sort(views_, [this](const Camera* a, const Camera* b) { return IsBelow(*a, *b); });
-    const auto topClearing = std::find_if(views_.rbegin(), views_.rend(), [](const Camera* view) { return view->clears; });
+    const auto topClearing =
+        std::find_if(views_.rbegin(), views_.rend(), [](const Camera* view) { return view->clears; });
     if (topClearing != views_.rend()) views_.erase(views_.begin(), topClearing.base() - 1);
 }
 

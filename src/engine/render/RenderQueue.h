@@ -30,6 +30,8 @@ public:
     void Remove(Camera& camera) { std::erase(cameras_, &camera); }
     Camera* MainCamera() const;
     bool IsBelow(const Camera& lower, const Camera& upper) const;
+    /// False for a camera that is switched off or lies under one that clears.
+    bool IsInSight(const Camera& camera) const;
 
     /// It leaves by itself once it is disabled.
     void Add(Renderer& renderer);
@@ -54,7 +56,7 @@ private:
     void DrawView(const Camera* view);
     std::span<const Entry> MembersOf(std::uint64_t group) const;
 
-    std::vector<Camera*> cameras_;  ///< oldest first
+    std::vector<Camera*> cameras_;      ///< oldest first
     std::vector<const Camera*> views_;  ///< those that show this frame, from the bottom
     std::vector<Entry> entries_, newcomers_;
     std::uint64_t treeVersion_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -91,6 +92,8 @@ Vec2 Canvas::WorldToScreen(Vec2 worldPoint) const {
 }
 
 bool Canvas::TakesInput() const {
+    const engine::Camera* view = ViewCamera();
+    if (view ? !engine::RenderQueue::Instance().IsInSight(*view) : !overlay) return false;
     const auto* raycaster = GetObject().GetInParent<GraphicRaycaster>();
     return !raycaster || raycaster->IsEnabled();
 }
@@ -113,6 +116,11 @@ void Canvas::Fit() {
 
 void Canvas::Draw(engine::DrawList& list, const engine::Affine& worldToScreen) {
     Painter(list, worldToScreen).DrawCanvas(GetObject());
+}
+
+void Canvas::OnAdded() {
+    RectOf(GetObject());
+    if (const Canvas& root = Root(); &root != this) sortingLayer = root.sortingLayer;
 }
 
 void Canvas::OnEnable() {

@@ -32,7 +32,7 @@ public:
     float ScaleFactor() const;
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
-    /// False while the nearest GraphicRaycaster on or above it is disabled.
+    /// False while its camera is out of sight, or the nearest GraphicRaycaster on or above it is disabled.
     bool TakesInput() const;
 
     /// Follows the screen and the camera now; it does so anyway in each frame.
@@ -40,7 +40,7 @@ public:
     void Draw(engine::DrawList& list, const engine::Affine& worldToScreen) override;
 
 protected:
-    void OnAdded() override { RectOf(GetObject()); }
+    void OnAdded() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -30,7 +30,7 @@ void Carousel::GoToPanel(int index) {
     if (index < 0 || index >= PanelCount()) return;
     selected_ = index;
     snap_ = Snap{.from = content->AnchoredPosition().x};
-    StopMovement();
+    LetGo();
     onPanelSelected.Invoke(index);
 }
 

@@ -41,6 +41,9 @@ PointerRouter::PointerRouter() {
     engine::App().onFocus.Add(engine::App(), [this](bool focused) {
         if (!focused) CancelAll();
     });
+    engine::App().onPause.Add(engine::App(), [this](bool paused) {
+        if (paused) CancelAll();
+    });
 }
 
 float PointerRouter::DragThreshold() { return kDragThresholdDp * std::max(engine::Screen().dpi, kBaseDpi) / kBaseDpi; }
@@ -62,9 +65,11 @@ void PointerRouter::Press(int pointerId, Vec2 position) {
     engine::Object* hit = TopmostAt(position);
     const auto gesture = gestures_.emplace_back(std::make_shared<Gesture>());
     gesture->event = {.pointerId = pointerId, .position = position, .pressPosition = position, .hitObject = hit};
-    gesture->pressed = FindHandler<PressHandler>(hit);
-    gesture->clicked = FindHandler<ClickHandler>(hit);
     gesture->dragged = FindHandler<DragHandler>(hit);
+    if (!gesture->dragged || !EnabledOn<DragHandler>(*gesture->dragged)->CatchesPress()) {
+        gesture->pressed = FindHandler<PressHandler>(hit);
+        gesture->clicked = FindHandler<ClickHandler>(hit);
+    }
 
     Select(SelectableAt(hit));
     Send(gesture->pressed, &PressHandler::OnPointerDown, gesture->event);

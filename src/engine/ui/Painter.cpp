@@ -48,7 +48,7 @@ void Painter::DrawBranch(const engine::Object& object) const {
     ForEachEnabled<Element>(object, [&](const Element& element) { element.Style(branch); });
     if (branch.tint_.a > 0) {
         branch.toScreen_ = branch.worldToScreen_ * object.LocalToWorld();
-        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(branch); });
+        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { engine::Guard([&] { graphic.Draw(branch); }); });
         for (const auto& child : object.Children())
             if (child->ActiveSelf() && !child->Get<Canvas>()) branch.DrawBranch(*child);
     }

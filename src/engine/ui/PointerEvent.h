@@ -50,6 +50,8 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
 
+    /// True keeps a press from the controls under it, as when a finger catches content that is flying by.
+    virtual bool CatchesPress() const { return false; }
     /// False starts the drag at the first movement.
     virtual bool UsesDragThreshold() const { return true; }
     /// False offers a drag that sets out this way to the handlers further up first.

@@ -51,8 +51,7 @@ bool GroupsAdmit(const engine::Object* object) {
 
 engine::Object* Run(Probe probe) {
     for (Canvas* canvas : Canvas::TopmostFirst()) {
-        const bool shown = canvas->overlay || canvas->ShownBy();
-        if (probe.Done() || !shown || !canvas->TakesInput() || !GroupsAdmit(canvas->GetObject().Parent())) continue;
+        if (probe.Done() || !canvas->TakesInput() || !GroupsAdmit(canvas->GetObject().Parent())) continue;
         probe.worldPoint = canvas->ScreenToWorld(probe.screenPoint);
         ProbeBranch(canvas->GetObject(), probe);
     }

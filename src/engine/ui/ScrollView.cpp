@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kRestDistance = 0.1f;
 constexpr float kRestSpeed = 5;
+/// Above this speed a touch means "stop", not "this one".
+constexpr float kCatchSpeed = 300;
 /// How quickly, per second, the remembered velocity follows the finger's.
 constexpr float kVelocityResponse = 20;
 /// The share of the finger's movement that the content follows at the start of an overshoot.
@@ -84,6 +86,8 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (event.cancelled) StopMovement();
 }
 
+bool ScrollView::CatchesPress() const { return glm::length(velocity) > kCatchSpeed; }
+
 bool ScrollView::WantsDrag(Vec2 direction) const {
     return std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical;
 }
@@ -114,7 +118,9 @@ void ScrollView::LateUpdate() {
     onValueChanged.Invoke({NormalizedPosition(kHorizontal), NormalizedPosition(kVertical)});
 }
 
-void ScrollView::OnDisable() {
+void ScrollView::OnDisable() { LetGo(); }
+
+void ScrollView::LetGo() {
     pointerId_.reset();
     StopMovement();
 }

@@ -41,6 +41,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    bool CatchesPress() const override;
     bool WantsDrag(Vec2 direction) const override;
 
 protected:
@@ -58,6 +59,8 @@ protected:
     /// One frame of the content's motion while no finger holds it.
     virtual void Coast(Axis axis, float seconds);
     void MoveContent(Axis axis, float position);
+    /// Takes the content from the finger, if one holds it, and stops it.
+    void LetGo();
 
 private:
     bool Scrolls(Axis axis) const { return axis == kHorizontal ? horizontal : vertical; }
