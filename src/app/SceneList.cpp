@@ -1,11 +1,16 @@
 #include "app/SceneList.h"
 
+#include "scenes/hub/HubScene.h"
+#include "scenes/loading/LoadingScene.h"
 #include "scenes/splash/SplashScene.h"
 
 namespace app {
 
 void RegisterScenes(engine::SceneManager& list) {
     list.Register({"Splash", scenes::BuildSplashScene});
+    list.Register(scenes::LoadingScene());  // the splash loads the second scene of this list
+    list.Register(scenes::HubScene());
+    list.Register({"Main", [](engine::Object&) {}});
 }
 
 void RegisterTemplates([[maybe_unused]] engine::TemplateLibrary& library) {}

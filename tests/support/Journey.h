@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/Playtest.h"
+#include "shell/save/SaveManager.h"
 #include "support/Printers.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,6 +33,21 @@ protected:
     void Kill();
     void Restart(double secondsLater = 0);
     playtest::Playtest& Game();
+
+    // A player who has been here before: `auto save = ReturningPlayer(4); save.gold = 900; StartAtMenu(save);`
+    /// Has completed that many levels, counted through the books, and every lesson; has full energy and no tickets.
+    SaveManager::Data ReturningPlayer(int levelsDone = 1) const;
+    /// Stores an adult's answers to the notice and the age gate, unless the test has written its own.
+    void AnswerConsent() const;
+    /// Stores the save, starts the game and waits until the menu can be touched.
+    void StartAtMenu(const SaveManager::Data& save);
+    void StartAtMenu(int levelsDone = 1) { StartAtMenu(ReturningPlayer(levelsDone)); }
+    /// Until the loading screen has left, for the menu or for the first level.
+    void WaitForBoot();
+    /// Until the overlay that a tap has just started has left.
+    void WaitForTransition() { WaitUntilGone("IconTransition/transition"); }
+    /// The tree on the disk.
+    SaveManager::Data Saved() const { return ReadSave().As<SaveManager::Data>(); }
 
     // Stored state. `tree` is what stands under "save"; both take JSON text too.
     void WriteSave(const Json& tree) const;

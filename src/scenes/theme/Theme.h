@@ -19,4 +19,5 @@
 #include "scenes/theme/Layout.h"
 #include "scenes/theme/Motion.h"
 #include "scenes/theme/Palette.h"
+#include "scenes/theme/Sorting.h"
 #include "scenes/theme/Surfaces.h"

@@ -1,0 +1,47 @@
+#include "scenes/hub/MenuBar.h"
+
+#include "scenes/hub/Counters.h"
+#include "scenes/text/Texts.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+
+/// A tag that hangs from the energy counter.
+void AddCountdown(GameManager& hub, Node energyCounter) {
+    auto& tag = Picture(energyCounter, "countDownObject", "ui/pill", Bottom({8, -26}, {236, 64}), kSky);
+    Picture(tag, "icon", "icons/timer", Left({36, 4}, {44, 44}));
+    hub.countdownTMP = Label(tag, "countdownTMP", "", Fill({60, 2, 18, 10}), kCaption).SetWrap(false);
+    hub.countDownObject = tag.GetObject();
+}
+
+void AddTopBar(GameManager& hub, Node safe) {
+    const CounterParts gold = AddGoldCounter(safe);
+    hub.currencyButton = gold.button;
+    hub.goldTMP = gold.amount;
+
+    const EnergyCounterParts energy = AddEnergyCounter(safe);
+    hub.energyButton = energy.counter.button;
+    hub.energyTMP = energy.counter.amount;
+    hub.infiniteEnergyImage = energy.infinity;
+    AddCountdown(hub, energy.counter.root);
+
+    hub.settingButton = AddTopBarButton(safe, "settingButton", "icons/settings");
+}
+
+ui::Button& AddDoor(Node safe, std::string name, std::string_view icon, const Words& words, float x) {
+    return Button(safe, std::move(name), icon, words, Bottom({x, 86}, {470, 156}), Tone::Cream);
+}
+
+}  // namespace
+
+void AddMenuBar(const HubParts& parts) {
+    const ScreenParts bar = Screen(parts.main, "menuBar", sorting::kMenuBar);
+    AddTopBar(parts.hub, bar.safe);
+    parts.hub.townButton = AddDoor(bar.safe, "townButton", "icons/town", Text("hub.town"), -260);
+    parts.hub.cashShopButton = AddDoor(bar.safe, "cashShopButton", "icons/shop", Text("hub.shop"), 260);
+}
+
+}  // namespace scenes
