@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/Application.h"
+
+namespace platform {
+
+/// A resizable portrait window that behaves as a phone's screen. It must outlive the application that it shows.
+class GameWindow {
+public:
+    /// Throws, with one line that says why, when there is no display to open it on.
+    GameWindow(const char* title, const std::filesystem::path& dataFolder);
+    ~GameWindow();
+
+    engine::ScreenInfo Screen() const;
+    /// The ports that have to do with pictures.
+    void ProvidePorts(engine::Ports& ports) const;
+    /// Runs and shows frames until the application quits or the window is closed.
+    void Run(engine::Application& app);
+
+private:
+    struct Display;
+
+    void Present();
+
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace platform
