@@ -10,6 +10,7 @@
 #include "engine/storage/Deployment.h"
 #include "platform/desktop/DiskFolder.h"
 #include "platform/desktop/Screenshots.h"
+#include "playtest/Galleries.h"
 #include "playtest/RecordingAudio.h"
 
 namespace playtest {
@@ -55,6 +56,8 @@ Playtest::Playtest(const Options& options, const engine::SceneDefinition& firstS
 
     // The device's clock stands still for this, so that the game starts at exactly the time that was asked for.
     const auto load = app::Launch();
+    engine::Scenes().Register({"WidgetGallery", BuildWidgetGallery});
+    engine::Scenes().Register({"LanguageGallery", BuildLanguageGallery});
     for (int i = 0; i < kMostLoadFrames && !load->IsDone(); ++i) app_.RunFrame(kFrameSeconds);
 }
 

@@ -1,4 +1,4 @@
-#include "journeys/theme/Galleries.h"
+#include "playtest/Galleries.h"
 #include "support/Journey.h"
 
 using engine::Vec2;
@@ -24,7 +24,7 @@ protected:
     WidgetJourney() {
         options.screen.width = GetParam().x;
         options.screen.height = GetParam().y;
-        StartWith(BuildWidgetGallery);
+        StartWith(playtest::BuildWidgetGallery);
         Wait(0.1);
     }
 };
@@ -94,7 +94,7 @@ TEST_P(WidgetJourney, DialogHoldsItsContentAndBlocksTheScreenUntilClosed) {
 }
 
 TEST_F(ThemeJourney, EveryLanguageHasItsGlyphsAndFits) {
-    StartWith(BuildLanguageGallery);
+    StartWith(playtest::BuildLanguageGallery);
     Wait(0.1);
     EXPECT_EQ(FindAll("sentence").size(), 14u);
     EXPECT_THAT(BrokenTexts(), IsEmpty());

@@ -1,12 +1,15 @@
-#include "journeys/theme/Galleries.h"
+#include "playtest/Galleries.h"
 
 #include <fmt/format.h>
 
 #include "scenes/theme/Theme.h"
 
+namespace playtest {
+namespace {
+
 using namespace theme;
 
-namespace {
+constexpr int kAboveTheGame = 20000;
 
 template <class... Values>
 void Report(engine::Event<Values...>& event, ui::Text& status, std::string what) {
@@ -100,7 +103,7 @@ void AddDialog(const ScreenParts& screen, ui::Text& status) {
 }  // namespace
 
 void BuildWidgetGallery(engine::Object& root) {
-    const auto screen = Screen(root, "canvas");
+    const auto screen = Screen(root, "canvas", kAboveTheGame);
     ParlourBackdrop(screen.canvas, 440);
     Character(screen.safe, "pemble", kPemble, TopLeft({170, -400}), 0.8f);
     auto& status = LabelOf(Bubble(screen.safe, "status", "Try everything!", TopRight({-370, -280})));
@@ -127,10 +130,12 @@ void BuildLanguageGallery(engine::Object& root) {
         {"Quicksand", "Sebuah bilik kecil pada setiap halaman."},
         {"Thai", "ทุกหน้ามีห้องเล็ก ๆ ที่อบอุ่น"},
     };
-    const auto screen = Screen(root, "canvas");
+    const auto screen = Screen(root, "canvas", kAboveTheGame);
     Backdrop(screen.canvas, kLilac);
     auto& panel = Panel(screen.safe, "panel", Fill({30, 80, 30, 20}));
     Ribbon(panel, "title", "Hello!", Top({0, -14}));
     auto& column = Column(panel, "sentences", Fill({50, 100, 50, 60}), 0).ExpandChildren(false, true);
     for (const auto& [font, sentence] : kSentences) Paragraph(column, "sentence", sentence, 900).SetFont(font);
 }
+
+}  // namespace playtest
