@@ -60,7 +60,7 @@ void AddListPage(Node page, ui::Text& status) {
 }
 
 void AddTabbedPanel(Node safe, ui::Text& status) {
-    auto& panel = Panel(safe, "panel", Fill({30, 560, 30, 400}));
+    auto& panel = Panel(safe, "panel", Fill({30, 560, 30, 340}));
     auto& controls = Box(panel, "controlsPage");
     auto& list = Box(panel, "listPage");
     AddControlsPage(controls, status);
@@ -77,12 +77,12 @@ void AddTabbedPanel(Node safe, ui::Text& status) {
 }
 
 void AddCast(Node safe, ui::Text& status) {
-    auto& carousel = Carousel(safe, "carousel", BottomBand(220, 340), 400, 0.7f);
+    auto& carousel = Carousel(safe, "carousel", BottomBand(190, 300), 400, 0.7f);
     for (const auto sprite : {kOdile, kPembleDelighted, kBurdock, kPemblePuzzled})
-        Character(Box(carousel.content, "panel", Size(400, 300)), "character", sprite, Bottom({0, 10}));
+        Character(Box(carousel.content, "panel", Size(400, 300)), "character", sprite, Bottom({0, 14}), 0.9f);
     carousel.startingPanel = 1;
     Report(carousel.onPanelCentered, status, "carousel");
-    PageDots(safe, carousel, Bottom({0, 24}));
+    PageDots(safe, carousel, Bottom({0, 16}));
 }
 
 void AddDialog(const ScreenParts& screen, ui::Text& status) {

@@ -154,7 +154,9 @@ void DrawFilled(DrawList& list, const Affine& toScreen, const Sprite& sprite, co
     if (fill.amount <= 0) return;
     if (fill.method == FillMethod::Radial360) return DrawSector(list, toScreen, sprite.Data().frame, rect, tint, fill);
     if (!sprite) return DrawSolid(list, toScreen, FilledPart(rect, fill), tint);
-    DrawSlices(list, toScreen, sprite, rect, FilledPart(rect, fill), tint, slicing);
+    // A bar with rounded ends keeps both of them as it grows.
+    const Rect filled = FilledPart(rect, fill);
+    DrawSlices(list, toScreen, sprite, sprite.Slices().Any() ? filled : rect, filled, tint, slicing);
 }
 
 }  // namespace engine

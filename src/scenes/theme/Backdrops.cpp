@@ -21,8 +21,8 @@ engine::Object& Backdrop(Node parent, Color color) {
     auto& backdrop = AddGround(parent, color);
     Picture(backdrop, "halo", "backdrops/halo", Center({0, 40}, {1520, 1520}), kCream);
     Tiles(backdrop, "sparkles", "backdrops/sparkles", Fill(), kCream.WithAlpha(0.55f));
-    AddCloud(backdrop, At({0.12f, 0.81f}, {0, 0}, {212, 112}), 13);
-    AddCloud(backdrop, At({0.88f, 0.78f}, {0, 0}, {156, 82}), 17);
+    AddCloud(backdrop, At({0.12f, 0.85f}, {0, 0}, {212, 112}), 13);
+    AddCloud(backdrop, At({0.86f, 0.82f}, {0, 0}, {156, 82}), 17);
     return backdrop;
 }
 

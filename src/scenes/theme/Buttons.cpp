@@ -10,6 +10,31 @@ constexpr Vec2 kButtonSize{360, 142}, kIconButtonSize{132, 142};
 constexpr float kSmallBelow = 124;
 /// The lip and the shadow, under the part that carries the words.
 constexpr float kFoot = 22;
+/// Opaque, or the rims of the words would show through them.
+constexpr Color kLockedTint{0.9f, 0.87f, 0.87f};
+
+/// Covers a button's colour while it cannot be pressed.
+class LockedFace : public ui::Image {
+public:
+    engine::Ref<ui::Button> button;
+
+    void Draw(ui::Painter& painter) override {
+        if (!button->interactable) Image::Draw(painter);
+    }
+};
+
+engine::Sprite FaceSprite(const char* color, float height) {
+    return engine::LoadSprite(std::string(height < kSmallBelow ? "ui/button-small-" : "ui/button-") + color);
+}
+
+void AddLockedFace(ui::Button& button) {
+    auto& face = Box(button, "lockedFace").Add<LockedFace>();
+    face.button = button;
+    face.type = ui::Image::Type::Sliced;
+    face.raycastTarget = false;
+    face.SetSprite(FaceSprite("locked", button.Rectangle().Height()));
+    IgnoreLayout(face);
+}
 
 float FaceHeight(const ui::Button& button) { return button.Rectangle().Height() - kFoot; }
 Spot FaceSpot(const ui::Button& button) {
@@ -23,7 +48,7 @@ TextStyle StyleOn(const ui::Button& button, Tone tone) {
 }
 
 void AddIconAndWords(ui::Button& button, std::string_view icon, const Words& words, TextStyle style) {
-    const float side = std::min(FaceHeight(button) * 0.76f, 120.0f);
+    const float side = std::min(FaceHeight(button) * 0.5f + 30, 120.0f);
     auto& face = Row(button, "face", FaceSpot(button), 10).ControlChildSize(true, true).ExpandChildren(false, true);
     Node(Picture(face, "icon", icon))->Add<ui::LayoutElement>().SetMin({side, 0}).SetPreferred({side, side});
     Label(face, "label", words, {}, style);
@@ -33,8 +58,7 @@ void AddIconAndWords(ui::Button& button, std::string_view icon, const Words& wor
 
 engine::Sprite ButtonSprite(Tone tone, float height) {
     constexpr const char* kNames[] = {"butter", "leaf", "mint", "cream", "coral", "sky", "lilac", "berry"};
-    const std::string family = height < kSmallBelow ? "ui/button-small-" : "ui/button-";
-    return engine::LoadSprite(family + kNames[static_cast<int>(tone)]);
+    return FaceSprite(kNames[static_cast<int>(tone)], height);
 }
 
 ui::Graphic& MakeTouchable(Node node) {
@@ -49,6 +73,7 @@ ui::Graphic& MakeTouchable(Node node) {
 ui::Button& MakeButton(Node node) {
     auto& button = node->Add<ui::Button>();
     button.targetGraphic = MakeTouchable(node);
+    button.disabledTint = kLockedTint;
     return button;
 }
 
@@ -56,7 +81,9 @@ ui::Button& BlankButton(Node parent, std::string name, Spot spot, Tone tone) {
     auto& image = Box(parent, std::move(name), spot.OrSize(kButtonSize)).Add<ui::Image>();
     image.type = ui::Image::Type::Sliced;
     image.SetSprite(ButtonSprite(tone, image.Rectangle().Height()));
-    return MakeButton(image);
+    auto& button = MakeButton(image);
+    AddLockedFace(button);
+    return button;
 }
 
 ui::Button& Button(Node parent, std::string name, const Words& words, Spot spot, Tone tone) {

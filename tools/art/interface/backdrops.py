@@ -5,6 +5,10 @@ from kit import *
 def tile(name, w, h, *art): sprite(f"backdrops/{name}", *art, bounds=(0, 0, w, h))
 def ground(colour): return rect(-10, -10, 600, 600, 0, colour, 0)
 
+def cloud_row(colour, puffs):
+    base = max(y for _, y, _ in puffs) - 24
+    return rect(-10, base, 740, 400, 0, colour, 0) + "".join(dot(x + shift, y, r, colour) for x, y, r in puffs for shift in (-720, 0, 720))
+
 def generate():
     stripes = "".join(rect(x, -10, 60, 300, 0, "#FFEDD6", 0) for x in (30, 150))
     tile("wallpaper", 240, 280, ground("#FFE3C4"), stripes, *(flower(x, y + v, 8, ROSE, CREAM) for x, y in [(60, 35), (180, 105)] for v in (0, 140)))
@@ -19,6 +23,8 @@ def generate():
     tile("flap", 180, 88, at(0, 10, path(flap, INK, 0, alpha=.18)), path(flap, CORAL, 5), stroke("M7 28H180", CREAM, 4, dash="16 14"))
     tile("awning", 240, 76, at(-120, 3, awning(4, 120, 12, CORAL)))
     tile("awning-stripes", 240, 120, ground(light(CORAL)), rect(120, -10, 120, 140, 0, CORAL, 0))
+    tile("cloud-bank", 720, 400, cloud_row(light(light(MINT)), [(60, 110, 96), (220, 140, 84), (400, 116, 110), (570, 150, 80)]),
+         cloud_row(CREAM, [(0, 220, 80), (150, 200, 104), (310, 236, 84), (450, 226, 72), (590, 196, 100)]))
     sprite("backdrops/cloud", cloud(), scale=1.5)
     sprite("backdrops/halo", dot(0, 0, 380, WHITE, alpha=.2), dot(0, 0, 310, WHITE, alpha=.24))
     sprite("backdrops/open-book", open_book())
@@ -32,8 +38,8 @@ def open_book():
         yield on_front(x, 232, 68, stroke("M18 18H312M18 30H312", shade(PAPER), FINE))
     yield on_side(330, 232, 68, stroke("M18 18H446M18 30H446", shade(shade(PAPER)), FINE))
     yield on_top(-300, -206, 68, rect(0, 0, 600, 410, 70, "#B5DE8A", 0), rect(16, 16, 568, 378, 56, "none", 4, CREAM, dash="14 16"),
-                 stroke("M150 200C150 330 300 230 420 300", PAPER, 56),
-                 *(flower(x, y, 9, colour) for x, y, colour in [(70, 340, CREAM), (230, 350, ROSE), (540, 200, CREAM), (520, 350, ROSE), (330, 170, CREAM)]))
+                 stroke("M108 190C100 330 260 250 400 290", PAPER, 56),
+                 *(flower(x, y, 9, colour) for x, y, colour in [(70, 340, CREAM), (230, 350, ROSE), (540, 200, CREAM), (540, 360, ROSE), (290, 190, CREAM)]))
     yield on_front(-28, 236, 68, path("M0 0H56V124L28 104L0 124Z", BUTTER), stroke("M10 8V98M46 8V98", CREAM, 3, dash="7 8"))
-    yield stand(-280, 110, 68, tree(PINE), s=1.1) + stand(-140, -90, 68, cottage(), s=1.05) + stand(90, -170, 68, tree(ROSE), s=1.2)
-    yield stand(250, -150, 68, tree(LEAF), s=.95) + stand(-190, 170, 68, bush(CREAM)) + stand(270, -50, 68, bush(ROSE))
+    yield stand(-30, -190, 68, tree(ROSE), s=1.35) + stand(-170, -90, 68, cottage()) + stand(-280, 130, 68, tree(PINE), s=1.1)
+    yield stand(130, -196, 68, tree(PINE), s=1.15) + stand(270, -180, 68, tree(LEAF), s=1.05) + stand(-190, 180, 68, bush(CREAM))

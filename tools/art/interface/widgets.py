@@ -1,7 +1,7 @@
 """The parts of buttons, panels and the other controls. White ones are tinted by the game."""
 from kit import *
 
-BUTTON_COLOURS = dict(butter=BUTTER, leaf=LEAF, mint=MINT, cream=CREAM, coral=CORAL, sky=SKY, lilac=LILAC, berry=BERRY)
+BUTTON_COLOURS = dict(butter=BUTTER, leaf=LEAF, mint=MINT, cream=CREAM, coral=CORAL, sky=SKY, lilac=LILAC, berry=BERRY, locked="#E6D8CC")
 
 
 def stretchy(name, size, border, *art, drop=0):

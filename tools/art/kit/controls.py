@@ -8,7 +8,7 @@ def button(x, y, w, h, colour, r=None):
     r = r or min(h * .42, 56)
     return at(x, y, rect(-w / 2, 10 - h / 2, w, h, r, INK, 0, alpha=.18), rect(-w / 2, -h / 2, w, h, r, shade(colour), 0),
               rect(-w / 2, -h / 2, w, h - 14, r, colour, 0),
-              stroke(f"M{14 - w / 2} {r - h / 2}q2 {16 - r} {r - 10} {14 - r}", light(light(colour)), 7),
+              stroke(f"M{14 - w / 2} {r - 4 - h / 2}q2 {20 - r} {r - 18} {18 - r}", light(light(colour)), 7),
               rect(-w / 2, -h / 2, w, h, r, "none", 5))
 
 def panel(x, y, w, h, colour=CREAM, r=48, thread=OAK):
