@@ -6,7 +6,7 @@ def tile(name, w, h, *art): sprite(f"backdrops/{name}", *art, bounds=(0, 0, w, h
 def ground(colour): return rect(-10, -10, 600, 600, 0, colour, 0)
 
 def cloud_row(colour, puffs):
-    base = max(y for _, y, _ in puffs) - 24
+    base = max(y for _, y, _ in puffs)
     return rect(-10, base, 740, 400, 0, colour, 0) + "".join(dot(x + shift, y, r, colour) for x, y, r in puffs for shift in (-720, 0, 720))
 
 def generate():
@@ -23,7 +23,7 @@ def generate():
     tile("flap", 180, 88, at(0, 10, path(flap, INK, 0, alpha=.18)), path(flap, CORAL, 5), stroke("M7 28H180", CREAM, 4, dash="16 14"))
     tile("awning", 240, 76, at(-120, 3, awning(4, 120, 12, CORAL)))
     tile("awning-stripes", 240, 120, ground(light(CORAL)), rect(120, -10, 120, 140, 0, CORAL, 0))
-    tile("cloud-bank", 720, 400, cloud_row(light(light(MINT)), [(60, 110, 96), (220, 140, 84), (400, 116, 110), (570, 150, 80)]),
+    tile("cloud-bank", 720, 400, cloud_row(light(light(MINT)), [(60, 110, 96), (220, 140, 84), (400, 116, 110), (550, 140, 70), (660, 150, 64)]),
          cloud_row(CREAM, [(0, 220, 80), (150, 200, 104), (310, 236, 84), (450, 226, 72), (590, 196, 100)]))
     sprite("backdrops/cloud", cloud(), scale=1.5)
     sprite("backdrops/halo", dot(0, 0, 380, WHITE, alpha=.2), dot(0, 0, 310, WHITE, alpha=.24))
