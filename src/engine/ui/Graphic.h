@@ -19,7 +19,7 @@ public:
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
-    /// The opacity with every group and dimmed control above it applied.
+    /// The opacity with every group above it applied.
     float EffectiveAlpha() const;
 
     bool IsHit(Vec2 localPoint) const;

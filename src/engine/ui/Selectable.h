@@ -16,8 +16,9 @@ public:
     engine::Ref<Graphic> targetGraphic;
     /// 1 for a control that should not sink.
     float pressedScale = 0.95f;
+    /// Opaque, or a label's stroke would show through its letters.
     /// White for a control that shows in some other way that it is locked.
-    Color disabledTint{0.86f, 0.82f, 0.8f, 0.7f};
+    Color disabledTint{0.8f, 0.74f, 0.72f, 1};
 
     /// Active, enabled, and locked neither by its own flag nor by a group above it.
     bool IsInteractable() const;

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Line.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/UiTest.h"
 
@@ -39,7 +40,7 @@ TEST_F(Painting, AClipHoldsForItsOwnBranchButNotForACanvasInIt) {
                                      Spans(100, 100, 800, 800)));
 }
 
-TEST_F(Painting, GroupsAndALockedControlFadeAllBelowThem) {
+TEST_F(Painting, AGroupFadesAndALockedControlDimsAllBelowIt) {
     root.Add<CanvasGroup>().alpha = 0.5f;
     Button& button = AddButton(root, {0, 0});
     auto& icon = *AddBox(button.GetObject(), {0, 0}, {50, 50}).Get<Image>();
@@ -49,8 +50,9 @@ TEST_F(Painting, GroupsAndALockedControlFadeAllBelowThem) {
 
     button.interactable = false;
     RunFrames();
-    EXPECT_LT(icon.EffectiveAlpha(), 0.35f);
-    EXPECT_NEAR(Quads().back()[0].color.a, 255 * icon.EffectiveAlpha(), 1);
+    const engine::Pixel drawn = Quads().back()[0].color;
+    EXPECT_NEAR(drawn.a, 102, 1);
+    EXPECT_LT(drawn.g, 85);
 }
 
 TEST_F(Painting, EvenTheBriefestTapSinksAButtonWithoutTouchingItsScale) {
@@ -73,6 +75,18 @@ TEST_F(Painting, AnImageKeepsItsSpritesShapeAndFillsFromItsOrigin) {
     image.fillAmount = 0.25f;
     RunFrames();
     EXPECT_THAT(Boxes(), ElementsAre(Spans(300, 100, 400, 300)));
+}
+
+TEST_F(Painting, ALineOfSeparatePairsLeavesTheGapsBetweenThem) {
+    auto& cross = AddRect(root, "cross").GetObject().Add<Line>();
+    cross.points = {{300, 0}, {-300, 0}, {0, 300}, {0, -300}};
+    cross.separatePairs = true;
+    RunFrames();
+    const auto covers = [](Vec2 point) {
+        return std::ranges::any_of(Boxes(), [&](const Rect& box) { return box.Contains(point); });
+    };
+    EXPECT_TRUE(covers({800, 960}) && covers({540, 700}));
+    EXPECT_FALSE(covers({390, 1110}));
 }
 
 }  // namespace

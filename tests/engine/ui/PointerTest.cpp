@@ -116,6 +116,14 @@ TEST_F(Touches, ADragPastTheThresholdGoesUpTheTreeAndSpoilsTheClick) {
     EXPECT_THAT(list.seen, ElementsAre("begin", "drag", "end"));
 }
 
+TEST_F(Touches, AHandlerCanPassAnEventOnToTheNextOneAbove) {
+    auto& bar = AddBox(root, {0, 0}, {800, 800}).Add<Witness>();
+    auto& slot = AddBox(AddBox(bar.GetObject(), {0, 0}, {400, 400}), {0, 0}, {200, 200}).Add<Witness>();
+    PassUp(slot.GetObject(), &DragHandler::OnBeginDrag, {});
+    EXPECT_THAT(bar.seen, ElementsAre("begin"));
+    EXPECT_THAT(slot.seen, testing::IsEmpty());
+}
+
 TEST_F(Touches, AGestureIsClosedWhenFocusGoesOrItsObjectIsHidden) {
     auto& slot = AddBox(root, {0, 0}, {800, 800}).Add<Witness>();
     Down({100, 100});
