@@ -26,6 +26,12 @@ using Handle = std::unique_ptr<T, Releaser<Release>>;
 /// FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
+void Embolden(FT_Glyph glyph, float pixels) {
+    FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    FT_Outline_Embolden(outline, ToFixed(pixels));
+    FT_Outline_Translate(outline, -ToFixed(pixels / 2), -ToFixed(pixels / 2));
+}
+
 void Grow(FT_Glyph& glyph, float radius) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
@@ -71,7 +77,8 @@ struct Face::Opened {
     }
 };
 
-Face::Face(std::filesystem::path file, unsigned index) : file_(std::move(file)), index_(index) {}
+Face::Face(std::filesystem::path file, unsigned index, float embolden)
+    : file_(std::move(file)), index_(index), embolden_(embolden) {}
 
 Face::~Face() = default;
 
@@ -98,6 +105,7 @@ GlyphBitmap Face::Rasterise(uint32_t glyph, const GlyphRaster& raster) {
         FT_Get_Glyph(outlines->glyph, &image) != 0)
         return {};
 
+    if (embolden_ > 0) Embolden(image, embolden_ * raster.size);
     if (raster.strokeRadius > 0) Grow(image, raster.strokeRadius);
     FT_Vector pen{ToFixed(raster.shift), 0};
     GlyphBitmap bitmap;

@@ -29,7 +29,8 @@ public:
     /// The units of the shaper's positions.
     static constexpr int kUnitsPerEm = 4096;
 
-    Face(std::filesystem::path file, unsigned index);
+    /// `embolden` thickens its strokes by a share of the em, to match the faces that it stands beside.
+    Face(std::filesystem::path file, unsigned index, float embolden = 0);
     ~Face();
 
     bool Has(char32_t character);
@@ -45,6 +46,7 @@ private:
 
     std::filesystem::path file_;
     unsigned index_;
+    float embolden_;
     std::unique_ptr<Opened> opened_;
 };
 

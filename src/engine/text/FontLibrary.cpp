@@ -28,7 +28,7 @@ FontLibrary::FontLibrary() {
 void FontLibrary::Read(const Json& list) {
     for (const Json::Member& face : list["faces"].Members()) {
         const std::string file = assets::PathOf("fonts/" + face.second.Get<std::string>("file"));
-        faces_.try_emplace(face.first, file, face.second.Get("index", 0u));
+        faces_.try_emplace(face.first, file, face.second.Get("index", 0u), face.second.Get("embolden", 0.0f));
     }
     for (const Json& font : list["fonts"].Items()) {
         std::vector<Face*> chain;
