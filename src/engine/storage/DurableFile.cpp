@@ -91,7 +91,7 @@ std::error_code DurableFile::SetAside(const std::string& path, const std::string
     std::string aside;
     for (int number = 1; aside.empty() || files_.Exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", name_, number);
-    log::Warning("[Storage] Setting a damaged file aside as {} ({})", aside, damage);
+    log::Error("[Storage] Setting a damaged file aside as {} ({})", aside, damage);
     return files_.Rename(path, aside);
 }
 

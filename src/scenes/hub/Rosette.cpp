@@ -27,8 +27,8 @@ void DrawBand(const ui::Painter& painter, float innerRadius, float outerRadius, 
         return engine::Vertex{toScreen.origin + heading * radius * swell, {0, 0}, pixel};
     };
     for (int step = 0; step < kSteps; ++step)
-        painter.List().AddQuad(nullptr, {corner(step, innerRadius), corner(step, outerRadius),
-                                         corner(step + 1, outerRadius), corner(step + 1, innerRadius)});
+        painter.List().AddQuad(nullptr, {corner(step, outerRadius), corner(step + 1, outerRadius),
+                                         corner(step + 1, innerRadius), corner(step, innerRadius)});
 }
 
 }  // namespace

@@ -29,14 +29,13 @@ void AddRosettes(Node pivot, AnimatorState& show, AnimatorState& hide) {
 void AddMedallion(IconTransition& transition, AnimatorState& show, AnimatorState& hide) {
     engine::Object& medallion = Box(transition.circlePivot, "medallion", Size(100, 100));
     transition.icon = Picture(medallion, "icon", "backdrops/halo", Size(900, 900), kCream);
-    Picture(medallion, "book", "backdrops/open-book", Center({0, -110}, {640, 400}));
-    transition.iconShadow = Picture(medallion, "iconShadow", "ui/shadow", Center({0, -120}));
+    transition.iconShadow = Picture(medallion, "iconShadow", "ui/shadow", Center({0, -176}, {400, 84}));
     engine::Object& hop = Box(medallion, "hop");
-    transition.iconImage = Character(hop, "iconImage", kPembleDelighted, Center({0, -114}), 1.15f);
+    transition.iconImage = Character(hop, "iconImage", kPembleDelighted, Center({0, -170}), 1.45f);
     Sparkle(medallion, Center({-290, 220}, {72, 72}), 0.9f);
     Sparkle(medallion, Center({300, 150}, {56, 56}), 1.2f, kButter);
 
-    show.Scale(medallion, {{0.26f, 0}, {0.6f, 1, Ease::OutBack}});
+    show.Scale(medallion, {{0.34f, 0}, {0.66f, 1, Ease::OutBack}});
     show.PositionY(hop, {{0.42f, 0}, {0.62f, 110, Ease::OutQuad}, {0.82f, 0, Ease::InQuad}});
     hide.Scale(medallion, {{0.04f, 1}, {0.34f, 0, Ease::InBack}});
 }
