@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
     void Describe(std::ostream& index) const;
 
 private:
+    void ChoosePadding();
     void AddRim();
     /// What `width` by `height` baked pixels cover, starting `left` and `top` of them outside the sprite's corner.
     Box Covered(int left, int top, int width, int height) const;
@@ -30,6 +32,7 @@ private:
     std::vector<float> slice_;
     float rimWidth_ = 0;
     Tile picture_, rim_, shadow_;
+    std::optional<Tile> repeating_;
     int rimBorder_ = 0;
     std::vector<Path> outline_;
 };

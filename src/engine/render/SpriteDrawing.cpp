@@ -10,6 +10,7 @@ namespace {
 constexpr Color kShadowColor = Color::Hex(0x5A3835, 0.25f);
 constexpr float kShadowDropInRims = 1.6f;
 constexpr float kMaxRepeats = 256;
+const Rect kEverywhere{Vec2(-INFINITY), Vec2(INFINITY)};
 
 /// What turns the sprite's own coordinates into those in which it covers `rect`.
 Affine Stretch(const Sprite& sprite, const Rect& rect) {
@@ -21,7 +22,8 @@ void DrawPatch(DrawList& list, const Affine& toScreen, const Patch& patch, Color
     list.AddQuad(patch.texture.get(), toScreen, patch.rect, patch.uv, color);
 }
 
-void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha, const Material& material) {
+void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha,
+                  const Material& material) {
     const float opacity = Clamp01(2 * alpha);
     if (const float fade = Clamp01(material.shadowFade); fade > 0) {
         Affine dropped = toScreen;
@@ -39,22 +41,31 @@ struct Span {
     /// What of it lies between `low` and `high`.
     Span Within(float low, float high) const {
         const float start = std::max(from, low), end = std::min(to, high);
-        return {start, end, Lerp(uvFrom, uvTo, InverseLerp(from, to, start)), Lerp(uvFrom, uvTo, InverseLerp(from, to, end))};
+        return {start, end, Lerp(uvFrom, uvTo, InverseLerp(from, to, start)),
+                Lerp(uvFrom, uvTo, InverseLerp(from, to, end))};
     }
 };
+
+/// A nine-slice has an outside, which takes the picture's smooth margin; a plain pattern has none.
+const Patch& SlicedPatch(const Sprite& sprite) {
+    return sprite.Slices().Any() ? sprite.Data().picture : sprite.Data().frame;
+}
 
 /// One axis of a nine-slice as a row of spans: a border, the middle once or many times, and the other border.
 class SlicedAxis {
 public:
     SlicedAxis(const Sprite& sprite, const Rect& rect, const Slicing& slicing, int axis) {
         const Borders& borders = sprite.Slices();
-        const Rect& uv = sprite.Data().frame.uv;
+        const Patch& patch = SlicedPatch(sprite);
         const float low = axis == 0 ? borders.left : borders.bottom, high = axis == 0 ? borders.right : borders.top;
-        const float size = sprite.Size()[axis], uvPerPixel = uv.Size()[axis] / size;
+        const float size = sprite.Size()[axis], uvPerPixel = patch.uv.Size()[axis] / patch.rect.Size()[axis];
+        const float margin = (patch.rect.Size()[axis] - size) / 2;
         const float scale = std::min(slicing.unitsPerPixel, low + high > 0 ? rect.Size()[axis] / (low + high) : 0);
 
-        first_ = {rect.min[axis], rect.min[axis] + low * scale, uv.min[axis], uv.min[axis] + low * uvPerPixel};
-        last_ = {rect.max[axis] - high * scale, rect.max[axis], uv.max[axis] - high * uvPerPixel, uv.max[axis]};
+        first_ = {rect.min[axis] - margin * scale, rect.min[axis] + low * scale, patch.uv.min[axis],
+                  patch.uv.min[axis] + (margin + low) * uvPerPixel};
+        last_ = {rect.max[axis] - high * scale, rect.max[axis] + margin * scale,
+                 patch.uv.max[axis] - (margin + high) * uvPerPixel, patch.uv.max[axis]};
         const float room = last_.from - first_.to, tile = (size - low - high) * slicing.unitsPerPixel;
         float repeats = slicing.tiled && tile > 0 ? std::min(room / tile, kMaxRepeats) : 1;
         if (borders.Any() || repeats <= 0) repeats = std::max(1.0f, std::round(repeats));
@@ -66,7 +77,8 @@ public:
     bool IsMiddle(int index) const { return index > 0 && index <= repeats_; }
     Span At(int index) const {
         if (!IsMiddle(index)) return index == 0 ? first_ : last_;
-        const Span whole{first_.to + step_ * float(index - 1), first_.to + step_ * float(index), first_.uvTo, last_.uvFrom};
+        const Span whole{first_.to + step_ * float(index - 1), first_.to + step_ * float(index), first_.uvTo,
+                         last_.uvFrom};
         return whole.Within(first_.to, last_.from);
     }
 
@@ -88,25 +100,28 @@ void DrawSlices(DrawList& list, const Affine& toScreen, const Sprite& sprite, co
             if (!slicing.fillCenter && rows.IsMiddle(row) && columns.IsMiddle(column)) continue;
             const Span x = columns.At(column).Within(window.min.x, window.max.x);
             if (x.to <= x.from) continue;
-            list.AddQuad(sprite.Data().frame.texture.get(), toScreen, {{x.from, y.from}, {x.to, y.to}},
+            list.AddQuad(SlicedPatch(sprite).texture.get(), toScreen, {{x.from, y.from}, {x.to, y.to}},
                          {{x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}}, tint);
         }
     }
 }
 
-Rect FilledPart(Rect rect, const Fill& fill) {
+/// The half of the plane that a straight fill of `rect` has reached.
+Rect Reached(const Rect& rect, const Fill& fill) {
     const int axis = fill.method == FillMethod::Horizontal ? 0 : 1;
-    const float empty = rect.Size()[axis] * (1 - Clamp01(fill.amount));
+    Rect reached = kEverywhere;
+    if (fill.amount >= 1) return reached;
     if (fill.origin == 0) {
-        rect.max[axis] -= empty;
+        reached.max[axis] = Lerp(rect.min[axis], rect.max[axis], fill.amount);
     } else {
-        rect.min[axis] += empty;
+        reached.min[axis] = Lerp(rect.max[axis], rect.min[axis], fill.amount);
     }
-    return rect;
+    return reached;
 }
 
 /// Draws the sector as two wedges, each at most half a turn and so convex.
-void DrawSector(DrawList& list, const Affine& toScreen, const Patch& frame, const Rect& rect, Color tint, const Fill& fill) {
+void DrawSector(DrawList& list, const Affine& toScreen, const Patch& frame, const Rect& rect, Color tint,
+                const Fill& fill) {
     constexpr float kHalfTurn = std::numbers::pi_v<float>;
     const float sweep = Clamp01(fill.amount) * 2 * kHalfTurn;
     const float start = float(fill.origin - 1) * kHalfTurn / 2 - (fill.clockwise ? sweep : 0);
@@ -146,16 +161,16 @@ void DrawSolid(DrawList& list, const Affine& toScreen, const Rect& rect, Color c
 
 void DrawSliced(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color tint,
                 const Slicing& slicing) {
-    DrawSlices(list, toScreen, sprite, rect, rect, tint, slicing);
+    DrawSlices(list, toScreen, sprite, rect, kEverywhere, tint, slicing);
 }
 
 void DrawFilled(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color tint,
                 const Fill& fill, const Slicing& slicing) {
     if (fill.amount <= 0) return;
     if (fill.method == FillMethod::Radial360) return DrawSector(list, toScreen, sprite.Data().frame, rect, tint, fill);
-    if (!sprite) return DrawSolid(list, toScreen, FilledPart(rect, fill), tint);
+    if (!sprite) return DrawSolid(list, toScreen, rect.Intersection(Reached(rect, fill)), tint);
     // A bar with rounded ends keeps both of them as it grows.
-    const Rect filled = FilledPart(rect, fill);
+    const Rect filled = Reached(rect, fill);
     DrawSlices(list, toScreen, sprite, sprite.Slices().Any() ? filled : rect, filled, tint, slicing);
 }
 

@@ -1,0 +1,143 @@
+// From an SVG file, through the atlas tool and the draw list, to pixels.
+
+#include <fmt/format.h>
+
+#include "engine/EngineTest.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/LineDrawing.h"
+#include "engine/render/SpriteDrawing.h"
+#include "engine/storage/Assets.h"
+#include "platform/desktop/Screenshots.h"
+#include "platform/desktop/SdlImageDecoder.h"
+#include "support/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSide = 200;
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Is, rgb, "") {
+    *result_listener << fmt::format("which is {:02X}{:02X}{:02X}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - (rgb >> 16)) <= 3 && std::abs(arg.g - (rgb >> 8 & 255)) <= 3 &&
+           std::abs(arg.b - (rgb & 255)) <= 3;
+}
+
+class PicturesTest : public EngineTest {
+protected:
+    PicturesTest() { list.Begin({kSide, kSide}, kBlue); }
+
+    /// Bakes an atlas of one sprite. Empty when the tool fails.
+    Sprite Bake(const std::string& attributes, const std::string& art) {
+        folder.Write("toy.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, art));
+        const auto tool = std::filesystem::path(assets::PathOf("../bake_atlas"));
+        const auto command =
+            fmt::format("cd '{}' && '{}' atlases/toys.atlas toy.svg 2>errors", folder.Path().string(), tool.string());
+        if (std::system(command.c_str()) != 0) return {};
+        return Atlas::Parse("toys", folder.Read("atlases/toys.atlas")).sprites.at("toys/toy");
+    }
+
+    /// A red disc of radius 30 that stands on its pivot.
+    Sprite Ball() {
+        return Bake(R"(viewBox="-30 -60 60 60" data-rim="10" data-scale="1.5")",
+                    R"(<circle cy="-30" r="30" fill="red"/>)");
+    }
+
+    void Shoot() { shot = screenshots.Take(list); }
+    Pixel At(int x, int y) const { return shot.At(x, kSide - 1 - y); }
+
+    TemporaryFolder folder;
+    Screenshots screenshots{folder.Path()};
+    DrawList list;
+    Bitmap shot;
+};
+
+TEST_F(PicturesTest, ARimmedSpriteStandsOnItsPivotInItsDressing) {
+    const Sprite ball = Ball();
+    EXPECT_EQ(ball.Bounds(), (Rect{{-30, 0}, {30, 60}}));
+    ASSERT_EQ(ball.Outline().size(), 1u);
+    const std::vector<Vec2> outline = ball.Outline()[0];
+    for (const Vec2& point : outline) EXPECT_NEAR(glm::distance(point, {0, 30}), 31, 1.5f);
+
+    Material dressed;
+    dressed.SetFloat("_OuterOutlineFade", 1);
+    dressed.SetFloat("_ShadowFade", 1);
+    Material hinted;
+    hinted.SetFloat("_OuterOutlineFade", 1);
+    hinted.SetColor("_OuterOutlineColor", {0, 1, 0, 1});
+    DrawSprite(list, Affine::From({50, 100}, 0, {1, 1}), ball, kWhite, dressed);
+    DrawSprite(list, Affine::From({150, 100}, 0, {1, 1}), ball, kBlack.WithAlpha(0.5f), hinted);
+    Shoot();
+
+    EXPECT_THAT(At(50, 130), Is(0xFF0000));
+    EXPECT_THAT(At(50, 165), Is(0xFFFFFF));
+    EXPECT_THAT(At(50, 173), Is(0x0000FF));
+    EXPECT_THAT(At(50, 82), Is(0x170ECC)) << "the shadow";
+    EXPECT_THAT(At(150, 130), Is(0x000080)) << "the rim must not fill a silhouette";
+    EXPECT_THAT(At(150, 165), Is(0x00FF00));
+}
+
+TEST_F(PicturesTest, ShrunkSpritesHaveNoFringesSeamsOrShimmer) {
+    const Sprite stripes =
+        Bake(R"(viewBox="0 0 64 64")", R"(<path d="M0 32H64" stroke="red" stroke-width="64" stroke-dasharray="1 3"/>)");
+    DrawSliced(list, {}, stripes, {{0, 0}, {kSide, kSide}}, kWhite, {.unitsPerPixel = 0.15f, .tiled = true});
+    Shoot();
+    for (int y = 0; y < kSide; y += 3) {
+        for (int x = 0; x < kSide; x += 3) {
+            ASSERT_NEAR(At(x, y).r + At(x, y).b, 255, 3) << "dark at " << x << ", " << y;
+            ASSERT_NEAR(At(x, y).r, At(x, 5).r, 3) << "a seam at " << x << ", " << y;
+        }
+    }
+    for (int x = 2; x < 8; ++x) EXPECT_NEAR(At(x, 5).r, 64, 8) << "a quarter of each pixel is red";
+}
+
+TEST_F(PicturesTest, EditsOfATextureShowAndLinesHaveSoftEdges) {
+    Texture texture(Bitmap(8, 8));
+    list.AddQuad(&texture, {}, {{0, 0}, {8, 8}}, texture.UvOf({0, 0, 8, 8}), kWhite);
+    DrawLine(list, {}, std::vector<Vec2>{{0, 100}, {200, 100}}, {3, 3, kBlack, kBlack});
+    Shoot();
+    EXPECT_THAT(At(50, 100), Is(0x000000));
+    EXPECT_THAT(At(50, 101), Is(0x000080));
+
+    texture.Edit({1, 0, 1, 1}).At(1, 0) = {255, 0, 0, 255};
+    texture.Edit({6, 7, 1, 1}).At(6, 7) = {0, 255, 0, 255};
+    Shoot();
+    EXPECT_THAT(At(1, 7), Is(0xFF0000));
+    EXPECT_THAT(At(6, 0), Is(0x00FF00));
+}
+
+TEST_F(PicturesTest, ADamagedPageIsReportedOnceAndDamagedBytesDecodeToNothing) {
+    const Sprite ball = Ball();
+    const std::string png = folder.Read("atlases/toys.0.png");
+    EXPECT_TRUE(SdlImageDecoder().Decode(png));
+    for (const std::string& bytes :
+         {std::string(), std::string("<svg/>"), std::string("\xFF\xD8 no"), png.substr(0, png.size() / 2)})
+        EXPECT_FALSE(SdlImageDecoder().Decode(bytes));
+
+    folder.Write("atlases/toys.0.png", png.substr(0, 60));
+    DrawSprite(list, Affine::From({50, 100}, 0, {1, 1}), ball, kWhite, {});
+    Shoot();
+    Shoot();
+    EXPECT_THAT(At(50, 130), Is(0x0000FF));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
+}
+
+TEST_F(PicturesTest, MalformedArtFailsTheBakeAndNamesItsFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(width="9" height="9")", ""},
+        {R"(viewBox="0 0 9 9" data-slice="5 0 5 0")", ""},
+        {R"(viewBox="0 0 9 9" data-rim="wide")", ""},
+        {R"(viewBox="0 0 9 9")", "<g>"},
+    };
+    for (const auto& [attributes, art] : cases) {
+        EXPECT_FALSE(Bake(attributes, art)) << attributes;
+        EXPECT_THAT(folder.Read("errors"), HasSubstr("toy.svg"));
+    }
+}
+
+}  // namespace
+}  // namespace platform
