@@ -9,6 +9,7 @@
 #include "shell/popups/ExitPopUp.h"
 #include "shell/popups/RequirementPopUp.h"
 #include "shell/save/SaveManager.h"
+#include "story/flow/LevelController.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kCarouselDelay = 0.1f;
 
 const std::string& MainScene() { return Pemblenook::QuobStudio::Instance->mainScene; }
 const std::string& TownScene() { return Pemblenook::QuobStudio::Instance->townScene; }
-const std::string& GameplayScene() { return engine::Scenes().Loaded().back()->Name(); }
+const std::string& GameplayScene() { return LevelController::instance->GetObject().GetScene().Name(); }
 
 /// False while the input is locked; otherwise the player hears the tap.
 bool AcceptTap(std::string_view logLine = {}) {

@@ -93,6 +93,12 @@ public:
     void UpdateBedroomShowHintFTUEDebug();
     void ResetBedroomShowHintFTUE();
 
+    // For testers.
+    /// Turns the QA test mode on for this one run if a preference asks for it. Call it before the first scene.
+    static void InitQAFlag();
+    void CheatPlaceNextPiece();
+    void CheatSkipToLastPiece();
+
 private:
     void Awake() override;
     void Start() override;

@@ -73,6 +73,8 @@ public:
     virtual void RecordPlacement(StoryFurnitureWorld& slot) = 0;
     virtual void GetStoryHint() = 0;
     void FlushSessionTime();
+    /// For testers: forgets the level's progress, and loads the active scene again as the only one.
+    void CheatResetLevel();
 
 protected:
     /// The two prompts of the support-ad timer.

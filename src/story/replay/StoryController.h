@@ -78,6 +78,16 @@ public:
     void SendLevelEndEvent() { SendOnce(levelEndEventSent, "Level_Completed"); }
     void SendLevelAbandonEventIfNeeded();
 
+    // For testers. The first two go by the mode.
+    void CheatPlaceNextPiece();
+    void CheatSkipToLastPiece();
+    void CheatPlaceNextPiece_Default();
+    void CheatPlaceNextPiece_Random();
+    void CheatPlaceNextPiece_Search();
+    void CheatSkipToLastPiece_Default();
+    void CheatSkipToLastPiece_Random();
+    void CheatSkipToLastPiece_Search();
+
 private:
     void Awake() override;
     void Start() override;
