@@ -1,0 +1,82 @@
+#include "scenes/menu/SettingsPopUp.h"
+
+#include "scenes/theme/Theme.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/settings/EmailHelp.h"
+#include "shell/settings/SettingsManager.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kRowSize{760, 132};
+
+/// The whole row is the button.
+ui::Button& AddSwitchRow(Node parent, std::string name, std::string_view icon, const Words& words) {
+    auto& row = Card(parent, std::move(name), Size(kRowSize.x, kRowSize.y));
+    Picture(row, "icon", icon, Left({76, 3}, {96, 96}));
+    Label(row, "label", words, Fill({148, 10, 220, 16}), kBody.Sized(48).Aligned(TextAlign::Left));
+    auto& button = MakeButton(row);
+    button.pressedScale = 0.98f;
+    return button;
+}
+
+/// Returns the look of "on", which covers that of "off".
+engine::Object& AddOnMark(Node row, std::string name) {
+    const SwitchParts look = Switch(row, "switch", Right({-112, 4}));
+    look.on.name = std::move(name);
+    return look.on;
+}
+
+void AddSwitches(SettingsManager& settings, Node parent) {
+    settings.toggleSoundButton = AddSwitchRow(parent, "toggleSoundButton", "icons/sound", Text("settings.sound"));
+    settings.toggleMusicButton = AddSwitchRow(parent, "toggleMusicButton", "icons/music", Text("settings.music"));
+    settings.toggleVibrateButton = AddSwitchRow(parent, "toggleVibrateButton", "icons/vibration", Text("settings.vibration"));
+    settings.soundToggle = AddOnMark(settings.toggleSoundButton, "soundToggle");
+    settings.musicToggle = AddOnMark(settings.toggleMusicButton, "musicToggle");
+    settings.vibrateToggle = AddOnMark(settings.toggleVibrateButton, "vibrateToggle");
+}
+
+void AddLanguageRow(SettingsManager& settings, Node parent) {
+    auto& row = Box(parent, "language", Size(kRowSize.x, kRowSize.y));
+    Picture(row, "icon", "icons/language", Left({76, 3}, {96, 96}));
+    settings.languageDropdown = Dropdown(row, "languageDropdown", {}, Right({-306, -4}, {612, 122}));
+}
+
+void AddLinks(SettingsManager& settings, Node parent) {
+    auto& support = Button(parent, "supportButton", "icons/mail", Text("settings.support"), Size(460, 130), Tone::Sky);
+    auto& mail = support.GetObject().Add<EmailHelp>();
+    support.onClick.Add(mail, [&mail] { mail.SendEmail(); });
+    settings.supportButton = support;
+
+    auto& links = Row(parent, "links", {}, 20);
+    auto& policy = Link(links, "privacyPolicyButton", Text("settings.privacyPolicy"), Size(380, 110));
+    policy.onClick.Add(settings, [&settings] { settings.OpenPrivacyPolicyURL(); });
+    settings.privacyPolicyButton = policy;
+}
+
+}  // namespace
+
+void AddSounds(const HubParts& parts) {
+    auto& audio = parts.root.AddChild("AudioManager").Add<AudioManager>();
+    for (const char* name : {"select", "deselect", "pick", "release", "place", "complete", "found", "zoopin", "zoopout"})
+        audio.soundSFX.push_back({._name = name, ._audioClip = engine::AudioClip(name)});
+}
+
+void AddSettingsPopUp(const HubParts& parts) {
+    auto& holder = parts.root.AddChild("SettingsManager");
+    const DialogParts dialog =
+        Dialog(holder, "settingsPopUp", Text("settings.title"), {.hasCloseButton = true, .sortingOrder = sorting::kSettings});
+    auto& settings = holder.Add<SettingsManager>();
+    settings.baseObject = dialog.root;
+    settings.animator = dialog.animator;
+    settings.closeButton = dialog.closeButton;
+
+    AddSwitches(settings, dialog.content);
+    AddLanguageRow(settings, dialog.content);
+    AddLinks(settings, dialog.content);
+    dialog.buttons.SetActive(false);
+}
+
+}  // namespace scenes
