@@ -2,6 +2,7 @@
 
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/menu/MainScene.h"
 #include "scenes/splash/SplashScene.h"
 
 namespace app {
@@ -10,7 +11,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register({"Splash", scenes::BuildSplashScene});
     list.Register(scenes::LoadingScene());  // the splash loads the second scene of this list
     list.Register(scenes::HubScene());
-    list.Register({"Main", [](engine::Object&) {}});
+    list.Register(scenes::MainScene());
 }
 
 void RegisterTemplates([[maybe_unused]] engine::TemplateLibrary& library) {}

@@ -4,8 +4,11 @@
 #include "scenes/hub/MenuBar.h"
 #include "scenes/hub/Rewards.h"
 #include "scenes/hub/Transition.h"
+#include "scenes/menu/BookMenu.h"
+#include "scenes/menu/SettingsPopUp.h"
 #include "scenes/theme/Theme.h"
 #include "shell/boot/QuobStudio.h"
+#include "shell/utility/DebugManager.h"
 
 namespace scenes {
 namespace {
@@ -26,6 +29,7 @@ GameManager& AddHub(engine::Object& root) {
     hub.furnitureData = &catalogues.furnitureData;
     hub.isoFurnitureData = &catalogues.isoFurnitureData;
     hub.mainCam = AddCamera(root);
+    root.AddChild("DebugManager").Add<DebugManager>();
     return hub;
 }
 
@@ -34,7 +38,10 @@ void Build(engine::Object& root) {
     engine::Object& main = root.AddChild("mainObject");
     const HubParts parts{root, hub, main, theme::Screen(main, "menu", theme::sorting::kMenu)};
 
+    AddSounds(parts);
+    AddBookMenu(parts);
     AddMenuBar(parts);
+    AddSettingsPopUp(parts);
     AddRequirementPopUp(parts);
     AddExitPopUp(parts);
     AddRewards(parts);
@@ -44,7 +51,9 @@ void Build(engine::Object& root) {
 }  // namespace
 
 engine::SceneDefinition HubScene() {
-    return {kHubScene, Build, [] { return engine::PrepareAtlases({"ui", "icons", "backdrops", "characters"}); }};
+    return {kHubScene, Build, [] {
+                return engine::PrepareAtlases({"ui", "icons", "backdrops", "characters", "menu", "covers"});
+            }};
 }
 
 }  // namespace scenes

@@ -28,7 +28,7 @@ engine::Animator& AddIdleAnimator(Node node) {
 engine::Animator& PopAnimator(Node root, Node panel) {
     auto& group = root->GetOrAdd<ui::CanvasGroup>();
     auto& animator = root->Add<engine::Animator>();
-    for (const char* name : {"Open", "Show"})
+    for (const char* name : {"Open", "Show", "Play"})
         animator.AddState(name)
             .Alpha(group, {{0, 0}, {kOpenSeconds / 2, 1}})
             .Scale(*panel, {{0, kClosedScale}, {kOpenSeconds, 1, Ease::OutBack}});

@@ -5,8 +5,8 @@
 
 namespace theme {
 
-/// An animator on `root` with the states "Open" and "Close", also known as "Show" and "Hide": the root fades while
-/// `panel` springs up or sinks. It opens whenever the root is activated, and has closed within 0.2 s.
+/// An animator on `root` with the states "Open" and "Close", also known as "Show" (or "Play") and "Hide": the root
+/// fades while `panel` springs up or sinks. It opens whenever the root is activated, and has closed within 0.2 s.
 engine::Animator& PopAnimator(Node root, Node panel);
 
 // Endless idle motions; `seconds` is the length of one round.
