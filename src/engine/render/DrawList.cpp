@@ -9,6 +9,8 @@ namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); }
 
+Vec2 Magnitudes(Vec2 vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
+
 Rect BoundsOf(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
     return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
@@ -23,10 +25,13 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 Pixel Premultiply(Color color) {
-    if (color == kWhite) return {255, 255, 255, 255};
     const float alpha = Clamp01(color.a);
     return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
             ToByte(alpha)};
+}
+
+inline std::vector<Quad>& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
+    return batchCount_ == 1 && batches_[0].texture == texture ? batches_[0].quads : FindBatch(texture, bounds);
 }
 
 void DrawList::Begin(Vec2 screenSize, Color clearColor) {
@@ -38,12 +43,21 @@ void DrawList::Begin(Vec2 screenSize, Color clearColor) {
 
 void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color) {
     if (color.a <= 0) return;
-    const Pixel pixel = Premultiply(color);
+    const Pixel pixel = color == kWhite ? Pixel{255, 255, 255, 255} : Premultiply(color);
     const Vec2 corner = toScreen.Apply(rect.min), across = toScreen.x * rect.Width(), up = toScreen.y * rect.Height();
-    AddQuad(texture, {{{corner, uv.min, pixel},
-                       {corner + across, {uv.max.x, uv.min.y}, pixel},
-                       {corner + across + up, uv.max, pixel},
-                       {corner + up, {uv.min.x, uv.max.y}, pixel}}});
+    const auto makeQuad = [&] {
+        return Quad{{{corner, uv.min, pixel},
+                     {corner + across, {uv.max.x, uv.min.y}, pixel},
+                     {corner + across + up, uv.max, pixel},
+                     {corner + up, {uv.min.x, uv.max.y}, pixel}}};
+    };
+
+    // Nearly every quad is wholly in sight, and is quicker to measure by its sides than by its corners.
+    const Vec2 middle = corner + (across + up) * 0.5f, reach = (Magnitudes(across) + Magnitudes(up)) * 0.5f;
+    const Rect bounds{middle - reach, middle + reach};
+    if (bounds.IsEmpty() || !Encloses(Clip(), bounds)) return AddQuad(texture, makeQuad());
+    std::vector<Quad>& quads = BatchFor(texture, bounds);
+    quads.push_back(makeQuad());
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& quad) {
@@ -72,9 +86,7 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-std::vector<Quad>& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
-    if (batchCount_ == 1 && batches_[0].texture == texture) return batches_[0].quads;
-
+std::vector<Quad>& DrawList::FindBatch(const Texture* texture, const Rect& bounds) {
     const IVec2 first(bounds.min * cellsPerPixel_), last(bounds.max * cellsPerPixel_);
     const std::uint64_t columns = (~0ULL << first.x) & (~0ULL >> (kColumns - 1 - last.x));
     const auto touches = [&](const Coverage& coverage) {

@@ -60,6 +60,7 @@ private:
 
     void AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds);
     std::vector<Quad>& BatchFor(const Texture* texture, const Rect& bounds);
+    std::vector<Quad>& FindBatch(const Texture* texture, const Rect& bounds);
     void OpenBatch(const Texture* texture);
 
     std::vector<Batch> batches_;

@@ -16,7 +16,8 @@ RenderQueue::RenderQueue() {
 RenderQueue& RenderQueue::Instance() { return App().Service<RenderQueue>(); }
 
 RenderQueue::SortKey RenderQueue::KeyOf(const Renderer& renderer) {
-    return {renderer.sortingLayer, renderer.sortingOrder, -renderer.GetObject().Depth(), renderer.age_};
+    return {renderer.overlay, renderer.sortingLayer, renderer.sortingOrder, -renderer.GetObject().Depth(),
+            renderer.age_};
 }
 
 Camera* RenderQueue::MainCamera() const {
@@ -37,7 +38,7 @@ bool RenderQueue::IsInSight(const Camera& camera) const {
 }
 
 void RenderQueue::Add(Renderer& renderer) {
-    if (!std::exchange(renderer.isQueued_, true)) newcomers_.push_back({renderer});
+    if (!std::exchange(renderer.isQueued_, true)) newcomers_.push_back({renderer, &renderer});
 }
 
 void RenderQueue::DrawFrame() {
@@ -46,15 +47,19 @@ void RenderQueue::DrawFrame() {
     ChooseViews();
     const bool isCleared = !views_.empty() && views_.front()->clears;
     list_.Begin(Screen().Size(), isCleared ? views_.front()->clearColor : Camera::kDefaultClearColor);
-    for (const Camera* view : views_) DrawView(view);
-    DrawView(nullptr);
+
+    const std::span<const Entry> ungrouped = MembersOf(0);
+    const auto overlays =
+        std::ranges::partition_point(ungrouped, [](const Entry& entry) { return !entry.key.isOverlay; });
+    for (const Camera* view : views_) DrawView(*view, {ungrouped.begin(), overlays});
+    for (const Entry& entry : std::span(overlays, ungrouped.end())) Draw(entry, Affine{});
 }
 
 void RenderQueue::UpdateMembership() {
     entries_.insert(entries_.end(), newcomers_.begin(), newcomers_.end());
     newcomers_.clear();
     std::erase_if(entries_, [](const Entry& entry) {
-        Renderer* renderer = entry.renderer.Get();
+        Renderer* renderer = entry.handle.Get();
         if (renderer) renderer->isQueued_ = renderer->isShown_;
         return !renderer || !renderer->isShown_;
     });
@@ -77,7 +82,9 @@ void RenderQueue::Sort() {
     bool hasChanged = false;
     for (Entry& entry : entries_) {
         const SortKey key = KeyOf(*entry.renderer);
-        hasChanged |= std::exchange(entry.key, key) != key;
+        if (entry.key == key) continue;
+        entry.key = key;
+        hasChanged = true;
     }
     if ((hasChanged || hasGroups_) && !std::ranges::is_sorted(entries_, comesFirst))
         std::ranges::sort(entries_, comesFirst);
@@ -91,19 +98,21 @@ void RenderQueue::ChooseViews() {
     if (topClearing != views_.rend()) views_.erase(views_.begin(), topClearing.base() - 1);
 }
 
-/// Without a camera, draws the overlays.
-void RenderQueue::DrawView(const Camera* view) {
-    const Camera* main = MainCamera();
-    const Affine worldToScreen = view ? view->WorldToScreen() : Affine{};
-    for (const Entry& entry : MembersOf(0)) {
-        Renderer& renderer = *entry.renderer;
-        const Camera* wanted = renderer.camera ? renderer.camera.Get() : main;
-        if (renderer.overlay ? !view : view && view == wanted) Guard([&] { renderer.Draw(list_, worldToScreen); });
+inline void RenderQueue::Draw(const Entry& entry, const Affine& worldToScreen) {
+    Guard([&] { entry.renderer->Draw(list_, worldToScreen); });
+}
+
+void RenderQueue::DrawView(const Camera& view, std::span<const Entry> entries) {
+    const bool isMain = &view == MainCamera();
+    const Affine worldToScreen = view.WorldToScreen();
+    for (const Entry& entry : entries) {
+        const Camera* named = entry.renderer->camera.Get();
+        if (named ? named == &view : isMain) Draw(entry, worldToScreen);
     }
 }
 
 void RenderQueue::DrawGroup(const SortingGroup& group, const Affine& worldToScreen) {
-    for (const Entry& entry : MembersOf(group.age_)) Guard([&] { entry.renderer->Draw(list_, worldToScreen); });
+    for (const Entry& entry : MembersOf(group.age_)) Draw(entry, worldToScreen);
 }
 
 std::span<const RenderQueue::Entry> RenderQueue::MembersOf(std::uint64_t group) const {

@@ -14,6 +14,7 @@ class RenderQueue : public Tracked {
 public:
     /// Where a renderer comes among those of its group.
     struct SortKey {
+        bool isOverlay;
         SortingLayer layer;
         int order;
         float nearness;
@@ -43,7 +44,8 @@ public:
 
 private:
     struct Entry {
-        Ref<Renderer> renderer;
+        Ref<Renderer> handle;
+        Renderer* renderer;       ///< the same, unchecked: good from UpdateMembership until the tree changes
         std::uint64_t group = 0;  ///< the age of its sorting group; 0 for none
         SortKey key{};
     };
@@ -53,7 +55,8 @@ private:
     void UpdateMembership();
     void Sort();
     void ChooseViews();
-    void DrawView(const Camera* view);
+    void DrawView(const Camera& view, std::span<const Entry> entries);
+    void Draw(const Entry& entry, const Affine& worldToScreen);
     std::span<const Entry> MembersOf(std::uint64_t group) const;
 
     std::vector<Camera*> cameras_;      ///< oldest first

@@ -49,7 +49,6 @@ std::optional<Rect> Renderer::ScreenBounds() const {
 }
 
 bool Renderer::DrawsBelow(const Renderer& other) const {
-    if (overlay != other.overlay) return other.overlay;
     const Camera *mine = ShownBy(), *theirs = other.ShownBy();
     if (mine && theirs && mine != theirs) return RenderQueue::Instance().IsBelow(*mine, *theirs);
     return RenderQueue::KeyOf(*this) < RenderQueue::KeyOf(other);
