@@ -14,6 +14,10 @@ int64_t playtest::AllocationCount() { return allocations; }
 // A sanitizer needs its own `new` for its checks, and reports each allocation through this hook.
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, size_t /*size*/) { ++allocations; }
 
+// The graphics driver stays loaded to the end: once it is unloaded, the leak check can no longer tell its memory from
+// ours.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+
 #else
 
 void* operator new(size_t size) {
