@@ -1,6 +1,8 @@
 #include "shell/currency/LootController.h"
 
 #include "engine/core/Log.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/HapticManager.h"
 #include "shell/save/SaveManager.h"
 
 namespace {
@@ -63,7 +65,10 @@ void LootController::SpawnParticle(int amount) {
     particleImage->onParticleFinished.RemoveAll();
     particleImage->onParticleFinished.Add(this, [this] { OnLanding(); });
     particleImage->onLastParticleFinished.RemoveAll();
-    particleImage->onLastParticleFinished.Add(this, [this] { Hide(); });
+    particleImage->onLastParticleFinished.Add(this, [this] {
+        HapticManager::Play(HapticManager::Medium);
+        Hide();
+    });
 
     PlayAnimators("Show");
     StartRoutine(DisableAnimatorsAfterShow());
@@ -116,6 +121,8 @@ void LootController::OnLanding() {
     engine::log::Info("[LootController] Particle landed: {}/{} | type: {} | display: {}", landed_, plan_.Total(),
                       NameOf(_currentType), value);
     if (sfxEveryNParticles == 0 || landed_ % sfxEveryNParticles != 0) return;
+    HapticManager::Play(HapticManager::Light);
+    AudioManager::PlaySFX("select");
     Pop();
 }
 

@@ -7,9 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "shell/audio/MusicManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/Absence.h"
 #include "shell/hub/Helpers.h"
+#include "shell/menu/BookManager.h"
 #include "shell/popups/Buttons.h"
 #include "shell/save/SaveManager.h"
 
@@ -24,7 +26,7 @@ void GameManager::Awake() {
     CheckAndStartTutorial();
 }
 
-void GameManager::Start() {}
+void GameManager::Start() { bookManager->UpdatePageSprite(); }
 
 void GameManager::Update() {
     if (tabbedOut || isPaused) return;
@@ -47,6 +49,7 @@ void GameManager::OnApplicationPause(bool hasPaused) {
 }
 
 void GameManager::Initialize() {
+    bookManager->Initialize();
     SetOnClick(cashShopButton, this, [this] { GoToShop(); });
     SetOnClick(settingButton, this, [this] { GoToSetting(); });
     SetOnClick(currencyButton, this, [this] { GoToCurrencyShop(); });
@@ -65,6 +68,7 @@ engine::Routine GameManager::LoadMainMenuCo() {
     ApplyDailyReset();
     AWAIT(engine::Scenes().Load(QuobStudio::Instance->mainScene));
     isReady = true;
+    MusicManager::Instance().PlayMainMenuMusic();
     AWAIT(engine::NextFrame());
     if (SaveManager::data->tutorialLevel) FocusBook(GetMainMenuFocusBookGUID());
     CheckTutorialOnMainMenu();
@@ -72,6 +76,7 @@ engine::Routine GameManager::LoadMainMenuCo() {
 
 engine::Routine GameManager::LoadTutorialSceneCo() {
     const std::string scene = levelData->books.at(0).levels.at(0).sceneReference;
+    bookManager->mainObject->SetActive(scene == QuobStudio::Instance->mainScene);
     AWAIT(engine::Scenes().Load(scene));
     isReady = true;
 }

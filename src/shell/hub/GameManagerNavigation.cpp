@@ -3,12 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/MusicManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/GameManager.h"
+#include "shell/menu/BookManager.h"
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/ExitPopUp.h"
 #include "shell/popups/RequirementPopUp.h"
 #include "shell/save/SaveManager.h"
+#include "shell/settings/SettingsManager.h"
 #include "story/flow/LevelController.h"
 
 namespace {
@@ -24,6 +28,7 @@ const std::string& GameplayScene() { return LevelController::instance->GetObject
 bool AcceptTap(std::string_view logLine = {}) {
     if (IconTransition::IsLocked()) return false;
     if (!logLine.empty()) engine::log::Info(logLine);
+    AudioManager::PlaySFX("select");
     return true;
 }
 
@@ -46,13 +51,22 @@ void GameManager::GoToCurrencyShop() {
 
 void GameManager::GoToSetting() {
     if (IconTransition::IsLocked()) return;
+    if (IsShowing(SettingsManager::instance))
+        SettingsManager::instance->OnClose();
+    else
+        SettingsManager::instance->OnOpen();
 }
 
 void GameManager::OpenShop() {}
 
 void GameManager::GoBackMain() {
     if (!AcceptTap("GoBackMain")) return;
-    const auto settleCarousel = [this] { FocusBook(SaveManager::data->selectedBookGUID); };
+    const auto settleCarousel = [this] {
+        FocusBook(SaveManager::data->selectedBookGUID);
+        const int centered = bookManager->simpleScrollSnap->CenteredPanel();
+        SaveManager::data->selectedBookGUID = bookManager->GetBookGUIDByIndex(centered);
+        bookManager->UpdatePlayButton();
+    };
     const auto leavePages = [this, settleCarousel] {
         ShowCarousel();
         After(kCarouselDelay, settleCarousel);
@@ -62,11 +76,20 @@ void GameManager::GoBackMain() {
 
 void GameManager::GoToMain() {
     engine::log::Info("GoToMain");
+    AudioManager::PlaySFX("select");
+    MusicManager::Instance().PlayMainMenuMusic();
     Initialize();
     ChooseBookToReturnTo();
+    bookManager->UpdatePlayButton();
     engine::log::Info("GoToMain");
 
-    const auto showMenu = [this] { After(kCarouselDelay, [this] { FocusBook(GetMainMenuFocusBookGUID()); }); };
+    const auto showMenu = [this] {
+        bookManager->mainObject->SetActive(true);
+        After(kCarouselDelay, [this] {
+            FocusBook(GetMainMenuFocusBookGUID());
+            bookManager->UpdatePlayButton();
+        });
+    };
     IconTransition::instance->SceneTransition(MainScene(), GameplayScene(), {this, showMenu},
                                               {this, [this] { CheckTutorialOnMainMenu(); }});
 }
@@ -99,6 +122,9 @@ void GameManager::GoToHome(const std::string& homeScene) {
 void GameManager::BackButtonFunction() {
     if (IconTransition::IsLocked()) return;
     if (IsShowing(requirementPopUp)) return requirementPopUp->Close();
+    if (IsShowing(SettingsManager::instance)) return SettingsManager::instance->OnClose();
+    if (IsShowing(bookManager->gameModeSelector)) return bookManager->HideGameModeSelector();
+    if (IsShowing(bookManager->bookLevels)) return GoBackMain();
     if (exitPopUp) exitPopUp->Open();
 }
 
@@ -114,10 +140,24 @@ void GameManager::ChooseBookToReturnTo() {
     }
     const LevelData::BookData* book = levelData->GetBookDataByGUID(selected);
     if (!book || !SaveManager::GetBookData(selected)->HasPlayedThrough(book->levels.size())) return;
+    const int position = bookManager->GetConfiguredBookOrderIndexByGUID(selected);
+    const std::string next = bookManager->GetConfiguredBookGUIDByOrderIndex(position + 1);
+    if (position < 0 || engine::IsBlank(next)) return;
+    selected = next;
+    engine::log::Info("GoToMain: book fully completed, advancing to next book at list index {}", position + 1);
 }
 
-void GameManager::FocusBook(const std::string& guid) { static_cast<void>(guid); }
+void GameManager::FocusBook(const std::string& guid) {
+    const int panel = bookManager->GetBookIndexByGUID(guid);
+    if (panel >= 0 && bookManager->simpleScrollSnap) bookManager->simpleScrollSnap->GoToPanel(panel);
+}
 
-void GameManager::ShowCarousel() {}
+void GameManager::ShowCarousel() {
+    bookManager->allBooks->GetObject().SetActive(true);
+    bookManager->ClearPageUI();
+}
 
-void GameManager::ResetMenu() { ShowCarousel(); }
+void GameManager::ResetMenu() {
+    ShowCarousel();
+    bookManager->gameModeSelector->SetActive(false);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/effects/AnimationEventHandler.h"
 
@@ -62,11 +63,13 @@ engine::Routine IconTransition::ChangeScene(std::string sceneLoad, std::string s
 engine::Routine IconTransition::Cover() {
     isLoading = true;
     baseObject->SetActive(true);
+    AudioManager::PlaySFX("zoopin");
     animator->Play("Show");
     AWAIT(engine::WaitSeconds(showDuration));
 }
 
 engine::Routine IconTransition::Uncover() {
+    AudioManager::PlaySFX("zoopout");
     animator->Play("Hide");
     AWAIT(engine::WaitSeconds(hideDuration));
     baseObject->SetActive(false);

@@ -1,6 +1,7 @@
 #include "shell/popups/ExitPopUp.h"
 
 #include "engine/scene/Application.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/popups/Buttons.h"
 
 void ExitPopUp::Start() {
@@ -10,5 +11,6 @@ void ExitPopUp::Start() {
 
 void ExitPopUp::OnConfirm() {
     if (IsClosing()) return;  // the player has chosen to stay, and the button is fading from sight
+    AudioManager::PlaySFX("select");
     engine::App().Quit();
 }
