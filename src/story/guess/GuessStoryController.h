@@ -37,6 +37,8 @@ public:
 
     // The flow of the level.
     void Initialize();
+    /// Those of the tools beside this controller, or null.
+    const GuessStoryToolsSettings* ToolsSettings() const;
     /// Gives each slot's box the size that the tools' settings ask for, if there are any.
     void ApplyColliderSizes() const;
     void SetGameMode() const;
@@ -100,6 +102,8 @@ public:
     void CheatSkipToLastPiece();
 
 private:
+    using FloatingItems = std::vector<FloatingItemData>;
+
     void Awake() override;
     void Start() override;
     bool StepBeforeInput() override;
@@ -116,11 +120,12 @@ private:
     void SaveCompletion() const;
     void ShowDialogLine() const;
     void LeaveFloating();
+    FloatingItems::iterator NearestFloatingItem(engine::Vec2 point);
     bool IsHintLessonPending() const;
     void EndHintLessonWithSet() const;
 
     /// In the order in which they began to float.
-    std::vector<FloatingItemData> _floatingItems;
+    FloatingItems _floatingItems;
     float _floatMaxAngle = 12, _floatBobAmount = 0.08f, _floatSpeed = 1.8f;
     float _floatReengageRadius = 1.2f;
     bool _pickedFromFloat = false;

@@ -36,8 +36,14 @@ struct LevelLayout {
     const SlotList& SlotsOf(int stage) const;
     /// -1 for a stage that does not exist.
     int SetOf(int stage) const { return HasStage(stage) ? levelList[size_t(stage)].set : -1; }
-    /// The number of slots in all sets before this one.
-    int SlotsBeforeSet(int set) const;
+    /// How many slots of a set, over all its stages, pass a test.
+    template <class Test>
+    int CountInSet(int set, Test test) const {
+        int count = 0;
+        for (const GroupWorld& stage : levelList)
+            for (const auto& slot : stage.worldSet) count += stage.set == set && test(*slot);
+        return count;
+    }
     /// Takes the slots and listings with these guids out of every list.
     void Strip(const std::vector<std::string>& guids);
 };

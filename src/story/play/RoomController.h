@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"

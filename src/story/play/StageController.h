@@ -105,6 +105,7 @@ protected:
     void AddPouchCopy(const StoryFurnitureListing& source);
     void ShowCount(int placed, int total) const;
     void CountPlacement(const StoryFurnitureWorld& slot);
+    /// Does nothing in a run that is not saved.
     void SaveProgress() const;
     void ShowHint(StoryFurnitureWorld& slot, StoryFurnitureListing& listing);
     /// False when the hint was not on this slot.
@@ -119,6 +120,8 @@ protected:
 private:
     bool HasUnplaced(int stage) const;
     bool HasUnfinishedRecord() const;
+    void SkipFullStages();
+    void StoreStage() const;
     float UnrecordedSeconds() const;
     engine::Routine CompleteAfterFirstFrame();
 

@@ -95,10 +95,14 @@ private:
     bool UsesPouchList() const override { return gameMode == GameMode::Replay; }
     void PressPouchWidget(FurnitureBag& widget, const engine::Touch& touch) override;
 
+    void LoadSetup(GameMode mode);
+    void StartFirstPlay();
+    void ShowHintButton(bool isShown) const;
     void AddPouchCopies(int stage);
     StoryFurnitureListing* FindPouchCopyFor(const StoryFurnitureWorld& slot) const;
     void RecordReplayPlacement(StoryFurnitureWorld& slot);
     void RecordTimeTrialPlacement(const StoryFurnitureWorld& slot);
+    void ShowTimeTrialProgress() const;
     void UseTry();
     void DrawTargets();
     bool FindsTarget(const StoryFurnitureWorld& slot);
