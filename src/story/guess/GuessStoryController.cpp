@@ -2,6 +2,7 @@
 #include "story/guess/GuessStoryController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/hub/GameManager.h"
@@ -154,7 +155,7 @@ void GuessStoryController::RecordPlacement(StoryFurnitureWorld& slot) {
 
 void GuessStoryController::CompleteStage() {
     engine::log::Info("CompleteStage");
-    HapticManager::Play(HapticManager::HapticType::Heavy);
+    HapticManager::Play(HapticManager::Heavy);
     EndHintLessonWithSet();
     if (gameMode1.HasStage(currentStage + 1))
         gameplayCanvas->Wipe({this, [this] { AddStage(); }});

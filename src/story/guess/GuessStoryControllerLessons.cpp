@@ -1,6 +1,6 @@
 // The lessons of "Bedroom": the hand that shows the first drag, and the one that teaches the hint button.
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/NumberText.h"
 #include "story/guess/GuessStoryController.h"
 
 int GuessStoryController::GetCurrentGuessStorySetOrdinal() const {
@@ -8,6 +8,10 @@ int GuessStoryController::GetCurrentGuessStorySetOrdinal() const {
     int ordinal = 0;
     for (int stage = 1; stage <= currentStage; ++stage) ordinal += gameMode1.SetOf(stage) != gameMode1.SetOf(stage - 1);
     return ordinal;
+}
+
+void GuessStoryController::TryShowInitialBedroomHandGuide() {
+    if (!ShouldShowInitialBedroomHandGuide()) return;
 }
 
 bool GuessStoryController::ShouldShowInitialBedroomHandGuide() const {

@@ -14,8 +14,8 @@ constexpr engine::Color kHighlightColor = engine::Color::Hex(0xFFEB04);
 
 const GuessStoryToolsSettings* FindToolsSettings() {
     const auto& guess = GuessStoryController::instance;
-    const auto* tools = guess ? guess->Get<GuessStoryControllerTools>() : nullptr;
-    if (!tools) tools = engine::FindComponent<GuessStoryControllerTools>();
+    if (guess && guess->ToolsSettings()) return guess->ToolsSettings();
+    const auto* tools = engine::FindComponent<GuessStoryControllerTools>();
     return tools && tools->toolsSettings ? &*tools->toolsSettings : nullptr;
 }
 

@@ -120,6 +120,7 @@ protected:
 private:
     bool HasUnplaced(int stage) const;
     bool HasUnfinishedRecord() const;
+    void OpenSupportAd(SupportAd prompt) const;
     void SkipFullStages();
     void StoreStage() const;
     float UnrecordedSeconds() const;

@@ -2,7 +2,7 @@
 #include "story/replay/StoryController.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/core/NumberText.h"
 #include "engine/ui/Button.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
@@ -131,7 +131,7 @@ void StoryController::RecordPlacement(StoryFurnitureWorld& slot) {
 
 void StoryController::CompleteStage() {
     engine::log::Info("CompleteStage");
-    HapticManager::Play(HapticManager::HapticType::Heavy);
+    HapticManager::Play(HapticManager::Heavy);
     switch (gameMode) {
         case GameMode::Replay: return CompleteStage_Default();
         case GameMode::TimeTrial: return CompleteStage_Random();
