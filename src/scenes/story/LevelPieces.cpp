@@ -80,7 +80,8 @@ ui::ParticleImage& AddBurst(Object& parent, std::string_view sprite, int count) 
 
 StarEffectController& AddStars(Object& root) {
     auto& stars = root.AddChild("starEffectController").Add<StarEffectController>();
-    Object& canvas = ui::AddWorldCanvas(stars.GetObject(), "canvas", 1 / kPixelsPerLevelUnit, kEffectsOrder).GetObject();
+    Object& canvas =
+        ui::AddWorldCanvas(stars.GetObject(), "canvas", 1 / kPixelsPerLevelUnit, kEffectsOrder).GetObject();
     stars.particleObject = canvas.AddChild("particleObject");
     stars.particleObject->SetActive(false);
     AddBurst(*stars.particleObject, "ui/sparkle", 16).deactivateWhenDone = true;
@@ -122,7 +123,8 @@ ListingList AddListings(Object& root, const LevelPlan& plan) {
 }
 
 StoryHand& AddHand(ui::RectTransform& layer) {
-    auto& anchor = ui::AddRect(layer.GetObject(), "handAnchor").Place(ui::anchor::kBottom, {0, kHandAnchorHeight}, {0, 0});
+    auto& anchor =
+        ui::AddRect(layer.GetObject(), "handAnchor").Place(ui::anchor::kBottom, {0, kHandAnchorHeight}, {0, 0});
     Object& object = ui::AddRect(anchor.GetObject(), "decorateHand").GetObject();
     auto& hand = object.Add<StoryHand>();
     hand.furnitureImage = theme::Picture(object, "furnitureImage", "", theme::Fill());

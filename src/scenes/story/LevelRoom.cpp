@@ -17,7 +17,8 @@ constexpr float kExtrasFadeSeconds = 0.35f;
 
 engine::SpriteRenderer& AddPicture(Object& parent, std::string name, const LevelPlan::Picture& picture) {
     Object& object = parent.AddChild(std::move(name));
-    object.SetLocalPosition(engine::Vec3{picture.position / kPixelsPerLevelUnit, float(picture.order) * kDepthPerOrder});
+    object.SetLocalPosition(
+        engine::Vec3{picture.position / kPixelsPerLevelUnit, float(picture.order) * kDepthPerOrder});
     auto& renderer = object.Add<engine::SpriteRenderer>();
     renderer.sprite = engine::LoadSprite(picture.sprite);
     renderer.pixelsPerUnit = kPixelsPerLevelUnit;
@@ -129,7 +130,8 @@ SlotList AddSlots(Object& room, const LevelPlan& plan) {
     for (const LevelPlan::Piece& piece : plan.pieces)
         slots.emplace_back(AddSlot(room, piece, plan.sets[size_t(piece.stage)]));
     for (size_t i = 0; i < slots.size(); ++i)
-        for (const std::string& guid : plan.pieces[i].allowed) slots[i]->allowedGUID.emplace_back(FindPiece(slots, guid));
+        for (const std::string& guid : plan.pieces[i].allowed)
+            slots[i]->allowedGUID.emplace_back(FindPiece(slots, guid));
     return slots;
 }
 

@@ -61,7 +61,8 @@ bool GuessStoryController::ShouldAutoCompleteBedroomShowHintFTUEAfterCompletingC
 void GuessStoryController::EndHintLessonWithSet() const {
     const bool hasNextStage = gameMode1.HasStage(currentStage + 1);
     const int nextSet = gameMode1.SetOf(currentStage + 1);
-    if (!ShouldAutoCompleteBedroomShowHintFTUEAfterCompletingCurrentSet(hasNextStage, GetCurrentGuessStorySet(), nextSet))
+    if (!ShouldAutoCompleteBedroomShowHintFTUEAfterCompletingCurrentSet(hasNextStage, GetCurrentGuessStorySet(),
+                                                                        nextSet))
         return;
     const int ordinal = GetCurrentGuessStorySetOrdinal();
     CompleteBedroomShowHintFTUEByProgress(

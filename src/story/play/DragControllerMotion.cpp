@@ -58,7 +58,8 @@ void DragController::HandlePlace() {
 }
 
 StoryFurnitureWorld* DragController::FindSlotUnderHand() {
-    engine::Physics().OverlapCircle(currentItemHeld->GetObject().Position(), kDropRadius, hitColliderList, furnitureMask);
+    engine::Physics().OverlapCircle(currentItemHeld->GetObject().Position(), kDropRadius, hitColliderList,
+                                    furnitureMask);
     for (const engine::Collider* collider : hitColliderList) {
         auto* slot = collider->Get<StoryFurnitureWorld>();
         if (slot && slot->Accepts(pressedFurnitureListing->guid)) return slot;
