@@ -22,6 +22,7 @@ void CompleteLevels(SaveManager::Data& save, int count) {
     for (const Json& book : catalogue.Items("books")) {
         save.selectedBookGUID = book.Get<std::string>("guid");
         SaveManager::BookData& record = save.bookData.emplace_back(SaveManager::BookData{save.selectedBookGUID});
+        if (count == 0) return;
         for (const Json& id : book.Items("levels")) {
             if (count-- == 0) return;
             record.levelData.push_back(CompletedLevel(id.AsString()));

@@ -44,11 +44,12 @@ void AddDisplay(LootController& loot, Node safe) {
     loot.attractorTransform = counter.icon.Rectangle();
 }
 
-void AddMotion(LootController& loot, engine::Object& halo) {
+void AddMotion(LootController& loot, engine::Object& halo, ui::Image& shade) {
     auto& animator = loot.GetObject().Add<engine::Animator>();
     const engine::Curve grow{{0, 0}, {0.3f, 1, Ease::OutBack}}, shrink{{0, 1}, {0.3f, 0, Ease::InBack}};
     loot.showAnimClip =
         &animator.AddState("Show").Scale(halo, grow).Scale(*loot.displayObject, grow).LastAtLeast(0.35f);
+    animator.FindState("Show")->Alpha(shade, {{0, 0}, {0.2f, 0.4f}});
     loot.hideAnimClip = &animator.AddState("Hide").Scale(halo, shrink);
     loot.animators = {animator};
 }
@@ -62,10 +63,12 @@ void BuildLoot(engine::Object& root) {
     loot.canvasGroup = screen.canvas.Add<ui::CanvasGroup>();
     loot.canvasGroup->blocksRaycasts = false;
 
+    ui::Image& shade = Solid(screen.canvas, "shade", kDim);
+    shade.GetObject().SetSiblingIndex(0);
     AddDisplay(loot, screen.safe);
     engine::Object& halo = AddPrize(loot, screen.canvas);
     loot.particleImage = AddEmitter(loot.rectTransform);
-    AddMotion(loot, halo);
+    AddMotion(loot, halo, shade);
 }
 
 EnergyEffectController& AddEnergyPop(const HubParts& parts) {

@@ -37,6 +37,11 @@ TEST_F(Currency, EnergyComesBackWhileTheGameIsClosed) {
     EXPECT_EQ(TextOf("energyButton"), "2 / 5");
     EXPECT_EQ(TextOf("countdownTMP"), "2h : 59m");
 
+    Wait(3);
+    Game().TakeStats();
+    Wait(1);
+    EXPECT_EQ(Game().TakeStats().allocations, 0) << "while the countdown runs";
+
     Restart(7.5 * kHour);
     WaitFor("lootController");
     EXPECT_THAT(WatchReward(), ElementsAre("2 / 4", "3 / 4", "4 / 4"));
