@@ -1,0 +1,81 @@
+#include "shell/audio/HapticManager.h"
+#include "shell/audio/MusicManager.h"
+#include "support/Journey.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Settings : public Journey {
+protected:
+    void SetUp() override {
+        StartAtMenu();
+        Tap("settingButton");
+        Wait(1);
+    }
+
+    /// The track that is playing at full volume, if any.
+    static std::string Heard() {
+        const engine::AudioSource& source = *MusicManager::Instance().musicSource;
+        return source.IsPlaying() && source.volume == 1 ? source.clip.Name() : "";
+    }
+    std::string OpenedAddress() { return Calls("system", "openUrl").back().args.Get<std::string>("url"); }
+};
+
+TEST_F(Settings, MusicComesBackWheneverItIsSwitchedOnAgain) {
+    for (const double secondsOff : {0.1, 2.0}) {
+        ASSERT_EQ(Heard(), "music/menu");
+        Tap("toggleMusicButton");
+        Wait(secondsOff);
+        EXPECT_EQ(Heard(), "");
+        Tap("toggleMusicButton");
+        Wait(1);
+        EXPECT_EQ(Heard(), "music/menu") << "after " << secondsOff << " s";
+    }
+}
+
+TEST_F(Settings, TheLastTrackAskedForIsTheOneThatPlays) {
+    MusicManager& music = MusicManager::Instance();
+    ForgetCalls();
+    music.PlayBookMusic("no such book");
+    Wait(1);
+    EXPECT_TRUE(Calls("audio", "play").empty()) << "the menu's track goes on";
+
+    music.PlayBookMusic("b1");
+    Wait(0.1);
+    music.PlayMainMenuMusic();
+    Wait(1);
+    EXPECT_EQ(Heard(), "music/menu");
+
+    Tap("toggleMusicButton");
+    music.PlayBookMusic("b1");
+    Wait(1);
+    EXPECT_FALSE(music.musicSource->IsPlaying());
+    Tap("toggleMusicButton");
+    Wait(0.5);
+    EXPECT_EQ(Heard(), "music/childhood-friends");
+}
+
+TEST_F(Settings, VibrationFollowsItsSwitch) {
+    ForgetCalls();
+    HapticManager::Play(HapticManager::Heavy);
+    Tap("toggleVibrateButton");
+    HapticManager::Play(HapticManager::Heavy);
+    EXPECT_EQ(Calls("haptics").size(), 1u);
+    EXPECT_FALSE(Saved().settingData.vibrate);
+}
+
+TEST_F(Settings, TheLinksOpenThePolicyOnceAndADraftToSupport) {
+    Tap("privacyPolicyButton");
+    ASSERT_EQ(Calls("system", "openUrl").size(), 1u);
+    EXPECT_THAT(OpenedAddress(), testing::EndsWith("/privacy-policy/"));
+
+    Tap("supportButton");
+    EXPECT_THAT(OpenedAddress(), AllOf(StartsWith("mailto:"), HasSubstr("?subject=Pemble%20-%20"),
+                                       HasSubstr("%20%2B%0D%0AMemory"), Not(HasSubstr("+"))));
+}
+
+}  // namespace
