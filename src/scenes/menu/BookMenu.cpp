@@ -17,6 +17,7 @@ void AddFill(BookManager& books, Node parent) {
     auto& pill = Picture(parent, "fillObject", "ui/pill", Bottom({0, -2}, {420, 80}), kCream);
     auto& fill = Picture(pill, "fillImage", "ui/fill", Fill({12, 12, 12, 19}));
     fill.type = ui::Image::Type::Filled;
+    fill.preserveAspect = false;
     books.fillObject = pill.GetObject();
     books.fillImage = fill;
     books.fillTMP = Label(pill, "fillTMP", "", Fill({26, 6, 26, 14}), kCaption.Sized(36)).SetWrap(false);
