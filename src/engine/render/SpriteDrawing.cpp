@@ -170,8 +170,9 @@ void DrawFilled(DrawList& list, const Affine& toScreen, const Sprite& sprite, co
     if (fill.method == FillMethod::Radial360) return DrawSector(list, toScreen, sprite.Data().frame, rect, tint, fill);
     if (!sprite) return DrawSolid(list, toScreen, rect.Intersection(Reached(rect, fill)), tint);
     // A bar with rounded ends keeps both of them as it grows.
-    const Rect filled = Reached(rect, fill);
-    DrawSlices(list, toScreen, sprite, sprite.Slices().Any() ? filled : rect, filled, tint, slicing);
+    const Rect reached = Reached(rect, fill);
+    if (sprite.Slices().Any()) return DrawSliced(list, toScreen, sprite, rect.Intersection(reached), tint, slicing);
+    DrawSlices(list, toScreen, sprite, rect, reached, tint, slicing);
 }
 
 }  // namespace engine

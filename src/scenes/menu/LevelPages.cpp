@@ -10,7 +10,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kPageSize{444, 560};
+constexpr Vec2 kPageSize{444, 524};
 
 const LevelData::BookData* SelectedBook() {
     return Catalogues::Get().levelData.GetBookDataByGUID(SaveManager::data->selectedBookGUID);
@@ -33,12 +33,12 @@ void BuildPage(engine::Object& root) {
     const LevelData::BookData* book = SelectedBook();
     Place(root, Size(kPageSize.x, kPageSize.y));
     auto& card = Card(root, "button");
-    auto& arch = Picture(card, "arch", "menu/arch", Center({0, 6}, {308, 380}), book ? book->mood.backdrop : kLagoon);
+    auto& arch = Picture(card, "arch", "menu/arch", Center({0, 0}, {282, 348}), book ? book->mood.backdrop : kLagoon);
 
     auto& page = root.Add<BookPageGroup>();
     page.button = MakeButton(card);
-    page.button->disabledTint = {0.93f, 0.89f, 0.88f, 0.8f};
-    page.page = Picture(arch, "picture", "", Center({0, -10}, {290, 336}));
+    page.button->disabledTint = {0.9f, 0.86f, 0.88f, 1};
+    page.page = Picture(arch, "picture", "", Center({0, -8}, {266, 310}));
     page.nameTMP = Label(card, "nameTMP", "", TopBand(-48, 68, 24)).SetWrap(false);
     page.fill = ProgressBar(card, "fill", Bottom({0, 52}, {380, 52}));
     page.percentageTMP = Label(card, "percentageTMP", "", Bottom({0, 52}, {200, 48}), kCaption);

@@ -13,7 +13,8 @@ ui::Button& AddMode(Node parent, std::string name, std::string_view icon, const 
     auto& button = BlankButton(parent, std::move(name), Size(820, 220), tone);
     auto& disc = Picture(button, "disc", "ui/circle", Left({108, 10}, {152, 152}), kCream);
     Picture(disc, "icon", icon, Size(116, 116));
-    Label(button, "title", Text(text), Fill({204, 18, 156, 122}), kTitle.Sized(54).Aligned(TextAlign::Left)).SetWrap(false);
+    Label(button, "title", Text(text), Fill({204, 18, 156, 122}), kTitle.Sized(54).Aligned(TextAlign::Left))
+        .SetWrap(false);
     Label(button, "hint", Text(text + "Hint"), Fill({208, 96, 156, 30}), kCaption.Aligned(TextAlign::Left));
     return button;
 }
@@ -33,14 +34,15 @@ void AddModeSelector(BookManager& books, engine::Object& parent) {
 
     books.replayStoryButton = AddMode(dialog.content, "replayStoryButton", "icons/book", "menu.replay", Tone::Butter);
     books.timeTrialButton = AddMode(dialog.content, "timeTrialButton", "icons/timer", "menu.timeTrial", Tone::Sky);
-    books.searchStickerButton = AddMode(dialog.content, "searchStickerButton", "icons/search", "menu.search", Tone::Lilac);
+    books.searchStickerButton =
+        AddMode(dialog.content, "searchStickerButton", "icons/search", "menu.search", Tone::Lilac);
     books.replayStar = AddStar(books.replayStoryButton, "replayStar");
     books.timeTrialStar = AddStar(books.timeTrialButton, "timeTrialStar");
     books.searchStar = AddStar(books.searchStickerButton, "searchStar");
     books.starSprite = StarSprites();
 
-    Picture(dialog.buttons, "energy", "icons/energy", Size(72, 72));
-    Label(dialog.buttons, "cost", Text("menu.cost"), Size(380, 72), kBody.Sized(40)).SetWrap(false);
+    auto& cost = Pill(dialog.buttons, "cost", Text("menu.cost"), Size(480), Light(kSky));
+    Picture(cost, "energy", "icons/energy", Left({0, 4}, {104, 104}));
 }
 
 }  // namespace scenes

@@ -12,6 +12,17 @@ using namespace theme;
 
 constexpr Vec2 kRowSize{760, 132};
 
+/// The settings show and hide only a switch's "on" look; this gives it the other one meanwhile.
+class OffWhileNotOn : public engine::Component {
+public:
+    explicit OffWhileNotOn(const SwitchParts& look) : on_(look.on), off_(look.off) {}
+
+private:
+    void LateUpdate() override { off_->SetActive(!on_->ActiveSelf()); }
+
+    engine::Ref<engine::Object> on_, off_;
+};
+
 /// The whole row is the button.
 ui::Button& AddSwitchRow(Node parent, std::string name, std::string_view icon, const Words& words) {
     auto& row = Card(parent, std::move(name), Size(kRowSize.x, kRowSize.y));
@@ -22,17 +33,18 @@ ui::Button& AddSwitchRow(Node parent, std::string name, std::string_view icon, c
     return button;
 }
 
-/// Returns the look of "on", which covers that of "off".
 engine::Object& AddOnMark(Node row, std::string name) {
     const SwitchParts look = Switch(row, "switch", Right({-112, 4}));
     look.on.name = std::move(name);
+    look.root.Add<OffWhileNotOn>(look);
     return look.on;
 }
 
 void AddSwitches(SettingsManager& settings, Node parent) {
     settings.toggleSoundButton = AddSwitchRow(parent, "toggleSoundButton", "icons/sound", Text("settings.sound"));
     settings.toggleMusicButton = AddSwitchRow(parent, "toggleMusicButton", "icons/music", Text("settings.music"));
-    settings.toggleVibrateButton = AddSwitchRow(parent, "toggleVibrateButton", "icons/vibration", Text("settings.vibration"));
+    settings.toggleVibrateButton =
+        AddSwitchRow(parent, "toggleVibrateButton", "icons/vibration", Text("settings.vibration"));
     settings.soundToggle = AddOnMark(settings.toggleSoundButton, "soundToggle");
     settings.musicToggle = AddOnMark(settings.toggleMusicButton, "musicToggle");
     settings.vibrateToggle = AddOnMark(settings.toggleVibrateButton, "vibrateToggle");
@@ -60,14 +72,15 @@ void AddLinks(SettingsManager& settings, Node parent) {
 
 void AddSounds(const HubParts& parts) {
     auto& audio = parts.root.AddChild("AudioManager").Add<AudioManager>();
-    for (const char* name : {"select", "deselect", "pick", "release", "place", "complete", "found", "zoopin", "zoopout"})
+    for (const char* name :
+         {"select", "deselect", "pick", "release", "place", "complete", "found", "zoopin", "zoopout"})
         audio.soundSFX.push_back({._name = name, ._audioClip = engine::AudioClip(name)});
 }
 
 void AddSettingsPopUp(const HubParts& parts) {
     auto& holder = parts.root.AddChild("SettingsManager");
-    const DialogParts dialog =
-        Dialog(holder, "settingsPopUp", Text("settings.title"), {.hasCloseButton = true, .sortingOrder = sorting::kSettings});
+    const DialogParts dialog = Dialog(holder, "settingsPopUp", Text("settings.title"),
+                                      {.hasCloseButton = true, .sortingOrder = sorting::kSettings});
     auto& settings = holder.Add<SettingsManager>();
     settings.baseObject = dialog.root;
     settings.animator = dialog.animator;

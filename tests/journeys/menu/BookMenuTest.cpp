@@ -20,13 +20,6 @@ protected:
         Tap(book);
         WaitForTransition();
     }
-    void ChooseLanguage(std::string_view name) {
-        Tap("languageDropdown");
-        Wait(0.3);
-        for (const ScreenObject& label : FindAll("option/label"))
-            if (label.text == name) return Game().Tap(label.rect->Center());
-        FAIL() << "no option " << name;
-    }
 };
 
 TEST_F(BookMenu, AReturningPlayerBrowsesIsToldWhatIsLockedAndKeepsTheirSettings) {
@@ -47,7 +40,8 @@ TEST_F(BookMenu, AReturningPlayerBrowsesIsToldWhatIsLockedAndKeepsTheirSettings)
 
     Tap("settingButton");
     Tap("toggleSoundButton");
-    ChooseLanguage("Français");
+    Tap("languageDropdown");
+    Tap("option2");
     EXPECT_EQ(TextOf("settingsPopUp/title"), "Réglages");
     EXPECT_EQ(TextOf("levelTMP"), "Niveau 2");
 
