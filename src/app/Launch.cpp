@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SdlImageDecoder.h"
+#include "platform/standins/PrivacyStandIns.h"
 
 namespace app {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>());
     ports.Provide<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
+    ports.Provide<engine::Attribution>(std::make_shared<platform::AttributionStandIn>());
+    ports.Provide<engine::Consent>(std::make_shared<platform::ConsentStandIn>());
+    ports.Provide<engine::EngineAnalytics>(std::make_shared<platform::EngineAnalyticsStandIn>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/loading/LoadingScene.h"
 
+#include "scenes/framework/FrameworkHub.h"
 #include "scenes/hub/Rosette.h"
 #include "scenes/splash/TitlePicture.h"
 #include "scenes/theme/Theme.h"
@@ -57,6 +58,7 @@ void AddBar(LoadingManager& loading, Node picture) {
 
 void Build(engine::Object& root) {
     AddStudio(root);
+    AddFrameworkHub(root);
     auto& canvas = ui::AddOverlayCanvas(root, "loadingCanvas", sorting::kLoading);
     auto& loading = root.AddChild("LoadingManager").Add<LoadingManager>();
     loading.maskTransform = AddOpening(canvas);

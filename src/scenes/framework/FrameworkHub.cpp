@@ -1,0 +1,26 @@
+#include "scenes/framework/FrameworkHub.h"
+
+#include "framework/hub/Velo.h"
+#include "framework/hub/VeloManager.h"
+#include "framework/popups/PopupNavigationController.h"
+#include "framework/web/HttpRequestCore.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+
+using namespace Velomark::CentrilizedManager;
+
+void AddFrameworkHub(engine::Object& root) {
+    if (Velo::Instance()) return;
+    engine::Object& hub = root.AddChild("Velo");
+    Velo& velo = hub.Add<Velo>();
+
+    hub.Add<Velomark::Http::HttpRequestCore>();
+    auto& popUps = ui::AddOverlayCanvas(hub, "popUpManager", theme::sorting::kFrameworkPopUp);
+    velo.popUpManager = popUps.GetObject().Add<PopupNavigationController>();
+
+    // Last, so that the tool managers above have woken when it initialises them.
+    root.AddChild("VeloManager").Add<VeloManager>();
+}
+
+}  // namespace scenes
