@@ -22,6 +22,18 @@ engine::Object* FindEditorIn(const engine::Scene* scene) { return scene ? scene-
 
 }  // namespace
 
+void StoryModeManager::StartGuessPlay() {
+    if (!instance) return;
+    instance->InitializeGuessStory();
+    instance->StageResume();
+}
+
+void StoryModeManager::StartReplay(StoryController::GameMode gameMode) {
+    if (!instance) return;
+    instance->InitializeStoryMode(gameMode);
+    instance->StageResume();
+}
+
 void StoryModeManager::Awake() {
     instance = this;
     Show(storyControllerObject, false);

@@ -25,6 +25,8 @@ public:
     static constexpr int kReward = 50, kAdReward = 100;
     /// The most that a timer shows: 59:59.
     static constexpr float kLongestTime = 3599;
+    /// The camera's size in play, and once it has stepped back from the finished room.
+    static constexpr float kPlayView = 5.12f, kEndView = 6;
 
     static inline engine::Ref<StoryCanvas> instance;
 
