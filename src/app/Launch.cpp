@@ -5,6 +5,7 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/standins/PrivacyStandIns.h"
+#include "story/guess/GuessStoryController.h"
 
 namespace app {
 namespace {
@@ -22,6 +23,7 @@ void ProvideSharedPorts(engine::Ports& ports) {
 
 engine::SceneManager::Operation Launch() {
     ProvideSharedPorts(engine::App().AllPorts());
+    GuessStoryController::InitQAFlag();
     RegisterScenes(engine::Scenes());
     RegisterTemplates(engine::Templates());
     return engine::Scenes().Load(0);

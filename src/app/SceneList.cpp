@@ -4,6 +4,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/story/LevelScene.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::LoadingScene());  // the splash loads the second scene of this list
     list.Register(scenes::HubScene());
     list.Register(scenes::MainScene());
+    scenes::RegisterLevelScenes(list);
 }
 
 void RegisterTemplates([[maybe_unused]] engine::TemplateLibrary& library) {}

@@ -94,7 +94,9 @@ void RegisterLevelScenes(engine::SceneManager& list) {
     for (const engine::Json& book : catalogue.Items("books"))
         for (const std::string& id : book.Get<std::vector<std::string>>("levels"))
             list.Register({id, [id](Object& root) { BuildLevelNamed(root, id); },
-                           [id] { return engine::PrepareAtlases({"levels/" + id}); }});
+                           [id] {
+                               return engine::PrepareAtlases({"levels/" + id, "hud"});
+                           }});
 }
 
 }  // namespace scenes

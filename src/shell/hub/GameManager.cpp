@@ -14,6 +14,7 @@
 #include "shell/menu/BookManager.h"
 #include "shell/popups/Buttons.h"
 #include "shell/save/SaveManager.h"
+#include "story/flow/StoryModeManager.h"
 
 using Pemblenook::QuobStudio;
 
@@ -78,6 +79,7 @@ engine::Routine GameManager::LoadTutorialSceneCo() {
     const std::string scene = levelData->books.at(0).levels.at(0).sceneReference;
     bookManager->mainObject->SetActive(scene == QuobStudio::Instance->mainScene);
     AWAIT(engine::Scenes().Load(scene));
+    StoryModeManager::StartGuessPlay();
     isReady = true;
 }
 

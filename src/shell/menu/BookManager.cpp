@@ -12,6 +12,7 @@
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
 #include "shell/text/LocalisationController.h"
+#include "story/flow/StoryModeManager.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void BookManager::GoToPlay() {
     // Only the pop: the level takes the point when it makes its record.
     if (!GameManager::instance->HasInfiniteEnergy()) GameManager::instance->ShowDeductEnergy(playButton->Rectangle());
     if (!level) return Warning("[BookManager] Book {} has no levels configured.", book->name.Get());
-    OpenLevel(level->sceneReference, {});
+    OpenLevel(level->sceneReference, {this, StoryModeManager::StartGuessPlay});
 }
 
 void BookManager::UpdatePlayButton() {
@@ -152,7 +153,8 @@ void BookManager::FocusBookAndRefreshUI(const std::string& guid) {
 
 void BookManager::OnBookSwitch() {
     const int selected = simpleScrollSnap->SelectedPanel();
-    if (selected != 0 && Catalogue() && selected + 1 < std::ssize(Catalogue()->books)) playButtonObject->SetActive(false);
+    if (selected != 0 && Catalogue() && selected + 1 < std::ssize(Catalogue()->books))
+        playButtonObject->SetActive(false);
 }
 
 void BookManager::OnCentered() {

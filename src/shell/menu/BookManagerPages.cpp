@@ -11,6 +11,7 @@
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
 #include "shell/text/LocalisationController.h"
+#include "story/flow/StoryModeManager.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void BookManager::OnBookPressed(const std::string& guid, int index) {
     AudioManager::PlaySFX("select");
     if (IconTransition::IsLocked()) return;
     if (IsBlank(guid))
-        return Warning("[BookManager] OnBookPressed failed because no book GUID could be resolved for index {}.", index);
+        return Warning("[BookManager] OnBookPressed failed because no book GUID could be resolved for index {}.",
+                       index);
     if (!FindBook(guid)) return Warning("[BookManager] OnBookPressed could not find LevelData for guid {}.", guid);
     if (!Admits(guid)) return;
 
@@ -134,4 +136,7 @@ void BookManager::EnterMode(int index) {
 
     const std::string mode = IsMode(index) ? kModeNames[index] : "Unknown";
     if (GameManager::instance) GameManager::instance->SendAnalyticEvent("gamemode", "Mode_Enter", "mode:" + mode);
+    if (!StoryModeManager::instance) return;
+    if (IsMode(index)) StoryModeManager::instance->InitializeStoryMode(StoryController::GameMode(index));
+    StoryModeManager::instance->StageResume();
 }

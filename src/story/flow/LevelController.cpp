@@ -25,5 +25,6 @@ void LevelController::GoToMain() {
 }
 
 void LevelController::GoToSetting() {
+    if (StoryController::instance) StoryController::instance->ForceReturnHeldItem();
     if (GameManager::instance) GameManager::instance->GoToSetting();
 }
