@@ -63,7 +63,7 @@ engine::Object& AddPanel(ui::Carousel& carousel) {
 void AddBookends(ui::Carousel& carousel) {
     auto& stack = Picture(carousel.Panel(0), "stack", "menu/book-stack", Bottom({-422, 103}));
     Character(stack, "character", kOdile, Top({0, -6}), 0.66f);
-    Picture(carousel.Panel(carousel.PanelCount() - 1), "plant", "menu/plant", Bottom({424, 130}, {220, 300}));
+    Picture(carousel.Panel(carousel.PanelCount() - 1), "plant", "menu/plant", Bottom({424, 142}, {220, 300}));
 }
 
 }  // namespace

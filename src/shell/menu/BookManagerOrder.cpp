@@ -7,8 +7,23 @@
 #include "shell/menu/BookManager.h"
 #include "shell/popups/RequirementPopUp.h"
 
+namespace {
+
 using engine::IsBlank;
 using engine::log::Warning;
+
+bool Refuse(std::string_view warning) {
+    Warning(warning);
+    return false;
+}
+
+/// A gap in the order must not lock the player out.
+bool Allow(std::string_view warning) {
+    Warning(warning);
+    return true;
+}
+
+}  // namespace
 
 int BookManager::GetPanelCount() const {
     const int panels = simpleScrollSnap ? simpleScrollSnap->PanelCount() : 0;
@@ -71,31 +86,22 @@ bool BookManager::IsBookFullyCleared(const LevelData::BookData* book, const Save
 
 bool BookManager::IsBookAvailableByConfiguredOrder(const std::string& guid,
                                                    const LevelData::BookData*& requiredPreviousBookData) const {
-    const auto refuse = [](const std::string& why) {
-        Warning("[BookManager] IsBookAvailableByConfiguredOrder {}.", why);
-        return false;
-    };
-    // A gap in the order must not lock the player out.
-    const auto allow = [](const std::string& gap) {
-        Warning("[BookManager] {}. Allowing access.", gap);
-        return true;
-    };
-
     requiredPreviousBookData = nullptr;
-    if (!Catalogue()) return refuse("failed because LevelData is missing");
-    if (IsBlank(guid)) return refuse("failed because bookGUID is empty");
-    if (!FindBook(guid)) return refuse("could not find LevelData for guid " + guid);
+    if (!Catalogue()) return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because LevelData is missing.");
+    if (IsBlank(guid)) return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because bookGUID is empty.");
+    if (!FindBook(guid))
+        return Refuse("[BookManager] IsBookAvailableByConfiguredOrder could not find LevelData for guid " + guid + ".");
 
     const int position = GetConfiguredBookOrderIndexByGUID(guid);
-    if (position < 0) return allow("Book guid " + guid + " was not found in allBookGroup");
+    if (position < 0) return Allow("[BookManager] Book guid " + guid + " was not found in allBookGroup. Allowing access.");
     if (position == 0) return true;
 
     const std::string previous = GetConfiguredBookGUIDByOrderIndex(position - 1);
     if (IsBlank(previous))
-        return allow(fmt::format("Missing previous configured book for guid {} at order index {}", guid, position));
+        return Allow(fmt::format("[BookManager] Missing previous configured book for guid {} at order index {}. Allowing access.", guid, position));
     requiredPreviousBookData = FindBook(previous);
     if (!requiredPreviousBookData)
-        return allow("Previous configured book guid " + previous + " is missing from LevelData");
+        return Allow("[BookManager] Previous configured book guid " + previous + " is missing from LevelData. Allowing access.");
 
     const bool isCleared = IsBookFullyCleared(requiredPreviousBookData, SaveManager::GetBookData(previous));
     engine::log::Info(

@@ -119,6 +119,12 @@ TEST_F(DrawListTest, SlicesCoverTheirRectangleExactly) {
     }
 }
 
+TEST_F(DrawListTest, AFilledBarKeepsBothItsEnds) {
+    DrawFilled(list, {}, Square({10, 10, 10, 10}), {{0, 0}, {200, 50}}, kWhite, {FillMethod::Horizontal, 0.5f});
+    EXPECT_EQ(Quads().size(), 9u);
+    EXPECT_NEAR(Area(), 100 * 50, 0.5f);
+}
+
 TEST_F(DrawListTest, FillsGrowFromTheirOrigin) {
     const std::pair<Fill, Rect> cases[] = {
         {{FillMethod::Horizontal, 0.25f, 0}, {{0, 0}, {50, 200}}},
