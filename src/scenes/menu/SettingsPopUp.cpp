@@ -1,5 +1,6 @@
 #include "scenes/menu/SettingsPopUp.h"
 
+#include "framework/consent/ShowCCPAOrUMP.h"
 #include "scenes/theme/Theme.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/EmailHelp.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kRowSize{760, 132};
+constexpr Vec2 kRowSize{760, 132}, kLinkSize{380, 110};
 
 /// The settings show and hide only a switch's "on" look; this gives it the other one meanwhile.
 class OffWhileNotOn : public engine::Component {
@@ -56,6 +57,17 @@ void AddLanguageRow(SettingsManager& settings, Node parent) {
     settings.languageDropdown = Dropdown(row, "languageDropdown", {}, Right({-306, -4}, {612, 122}));
 }
 
+/// At most one of its two links shows.
+void AddPrivacyEntry(Node links) {
+    auto& entry = links->Add<ShowCCPAOrUMP>();
+    auto& doNotSell = Link(links, "_doNotSellMyDataButton", Text("settings.doNotSell"), Center({0, 0}, kLinkSize));
+    auto& options = Link(links, "_privacyOptionsButton", Text("settings.privacyOptions"), Center({0, 0}, kLinkSize));
+    doNotSell.onClick.Add(entry, [&entry] { entry.OpenDoNotSellMyDataSettings(); });
+    options.onClick.Add(entry, [&entry] { entry.OpenPrivacyOptionsSettings(); });
+    entry._doNotSellMyDataButton = doNotSell.GetObject();
+    entry._privacyOptionsButton = options.GetObject();
+}
+
 void AddLinks(SettingsManager& settings, Node parent) {
     auto& support = Button(parent, "supportButton", "icons/mail", Text("settings.support"), Size(460, 130), Tone::Sky);
     auto& mail = support.GetObject().Add<EmailHelp>();
@@ -63,9 +75,10 @@ void AddLinks(SettingsManager& settings, Node parent) {
     settings.supportButton = support;
 
     auto& links = Row(parent, "links", {}, 20);
-    auto& policy = Link(links, "privacyPolicyButton", Text("settings.privacyPolicy"), Size(380, 110));
+    auto& policy = Link(links, "privacyPolicyButton", Text("settings.privacyPolicy"), Center({0, 0}, kLinkSize));
     policy.onClick.Add(settings, [&settings] { settings.OpenPrivacyPolicyURL(); });
     settings.privacyPolicyButton = policy;
+    AddPrivacyEntry(links);
 }
 
 }  // namespace

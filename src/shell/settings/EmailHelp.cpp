@@ -8,6 +8,7 @@
 #include "engine/ports/Clock.h"
 #include "engine/ports/Device.h"
 #include "engine/storage/Deployment.h"
+#include "framework/consent/CCPA.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::string Body() {
 }  // namespace
 
 void EmailHelp::SendEmail() const {
+    if (CCPA::isMinor()) return;
     const engine::DeploymentSettings& settings = engine::Deployment();
     const std::string subject = settings.Get("gameTitle") + " - " + settings.Get("applicationVersion");
     engine::ThisDevice().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", settings.Get("supportEmail"),

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ports/Device.h"
-#include "engine/storage/Deployment.h"
+#include "framework/consent/LegalPages.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/hub/Absence.h"
 #include "shell/hub/GameManager.h"
@@ -15,8 +15,8 @@ namespace {
 
 /// Each in its own language, in the order of `StringT::Language`.
 constexpr const char* kLanguageNames[StringT::kLanguageCount] = {
-    "English", "Español", "Français", "Português (Brasil)", "Русский", "中文 (简体)", "中文 (繁體)",
-    "日本語", "Deutsch", "Italiano", "한국어", "Tiếng Việt", "Bahasa Melayu", "ภาษาไทย"};
+    "English", "Español",  "Français", "Português (Brasil)", "Русский",       "中文 (简体)", "中文 (繁體)", "日本語",
+    "Deutsch", "Italiano", "한국어",   "Tiếng Việt",         "Bahasa Melayu", "ภาษาไทย"};
 
 SaveManager::SettingData& Settings() { return SaveManager::data->settingData; }
 
@@ -87,7 +87,7 @@ void SettingsManager::ConfirmSetting() {
 
 void SettingsManager::OpenSupportURL() { engine::log::Info("You hear ringing on the phone"); }
 
-std::string SettingsManager::privacyPolicyURL() { return engine::Deployment().Address("website", "/privacy-policy/"); }
+std::string SettingsManager::privacyPolicyURL() { return PrivacyPolicyUrl(); }
 
 void SettingsManager::OpenPrivacyPolicyURL() {
     engine::log::Info("OpenPrivacyPolicyURL");

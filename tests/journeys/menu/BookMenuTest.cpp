@@ -1,4 +1,5 @@
 #include "shell/content/Catalogues.h"
+#include "story/flow/StoryModeManager.h"
 #include "support/Journey.h"
 
 namespace {
@@ -92,10 +93,13 @@ TEST_F(BookMenu, TwoFingersOnAModeStartOneTransition) {
     Game().Up(0);
     Game().Up(1);
     Game().Tap(CenterOf("replayStoryButton"));
-    Wait(0.5);
+    WaitForTransition();
 
     const auto isCover = [](const auto& call) { return call.args.Get("clip", std::string()) == "zoopin"; };
     EXPECT_EQ(std::ranges::count_if(Calls("audio", "play"), isCover), 1);
+    EXPECT_EQ(engine::FindComponents<StoryModeManager>().size(), 1u);
+    EXPECT_TRUE(Logged("mode:Replay"));
+    EXPECT_FALSE(HasScene("Main"));
 }
 
 TEST_F(BookMenu, WithoutEnergyPlayOnlyResumesALevelThatWasEntered) {
@@ -110,7 +114,8 @@ TEST_F(BookMenu, WithoutEnergyPlayOnlyResumesALevelThatWasEntered) {
     StartAtMenu(save);
     EXPECT_EQ(TextOf("fillTMP"), "0%");
     Tap("playButton");
-    EXPECT_TRUE(Logged("sceneLoad: " + Book(0).levels[1].sceneReference + ", sceneUnload: Main"));
+    WaitForTransition();
+    EXPECT_TRUE(HasScene(Book(0).levels[1].sceneReference));
 }
 
 TEST_F(BookMenu, AClearedBookHasNoPlayButtonAndOpensTheNext) {

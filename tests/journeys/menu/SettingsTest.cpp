@@ -78,4 +78,15 @@ TEST_F(Settings, TheLinksOpenThePolicyOnceAndADraftToSupport) {
                                        HasSubstr("%20%2B%0D%0AMemory"), Not(HasSubstr("+"))));
 }
 
+TEST_F(Settings, AMinorHasNoPrivacyEntryAndSendsNoMail) {
+    EXPECT_TRUE(CanTap("_doNotSellMyDataButton"));
+
+    Kill();
+    WritePrefs(Json::Object({{"PlayerAge", 12}}));
+    SetUp();
+    EXPECT_FALSE(Has("_doNotSellMyDataButton"));
+    Tap("supportButton");
+    EXPECT_TRUE(Calls("system", "openUrl").empty());
+}
+
 }  // namespace
