@@ -1,4 +1,5 @@
 #include "shell/content/Catalogues.h"
+#include "shell/menu/BookManager.h"
 #include "story/flow/StoryModeManager.h"
 #include "support/Journey.h"
 
@@ -80,19 +81,17 @@ TEST_F(BookMenu, OnlyFurnishedPagesOpenTheSelectorAndTheBackKeyRetracesTheWay) {
     EXPECT_TRUE(CanTap("playButton"));
 }
 
-TEST_F(BookMenu, TwoFingersOnAModeStartOneTransition) {
+TEST_F(BookMenu, ADoubleTapOnAModeLoadsItsLevelOnce) {
     StartAtMenu(1);
     OpenPages();
     Tap("page/button");
     Wait(0.5);
 
-    // Both are down before the overlay shows, so it cannot stop the second.
-    Game().Down(0, CenterOf("replayStoryButton"));
-    Game().Down(1, CenterOf("timeTrialButton"));
     ForgetCalls();
-    Game().Up(0);
-    Game().Up(1);
+    Tap("replayStoryButton");
+    EXPECT_FALSE(CanTap("replayStoryButton")) << "the overlay must stop touches from its first frame";
     Game().Tap(CenterOf("replayStoryButton"));
+    engine::FindComponent<BookManager>()->SelectGameMode(1);  // as a press that got past the overlay would
     WaitForTransition();
 
     const auto isCover = [](const auto& call) { return call.args.Get("clip", std::string()) == "zoopin"; };
