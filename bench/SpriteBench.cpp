@@ -19,7 +19,9 @@ struct Drift {
     Vec2 position, velocity;
 
     static Drift Random(RandomGenerator& random) {
-        const auto within = [&](Vec2 reach) { return Vec2(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y)); };
+        const auto within = [&](Vec2 reach) {
+            return Vec2(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y));
+        };
         return {within(kRoom), within({1, 1})};
     }
 
@@ -54,7 +56,11 @@ void PlainLoop(benchmark::State& state) {
     RandomGenerator random(1);
     std::vector<PlainSprite> sprites;
     for (int i = 0; i < state.range(0); ++i)
-        sprites.push_back({Drift::Random(random), {}, Rect::Around({0, 0}, Vec2(kSpritePixels)), {{0, 1}, {1, 0}}, Premultiply(kWhite)});
+        sprites.push_back({Drift::Random(random),
+                           {},
+                           Rect::Around({0, 0}, Vec2(kSpritePixels)),
+                           {{0, 1}, {1, 0}},
+                           Premultiply(kWhite)});
     std::vector<Quad> quads(sprites.size());
 
     for (auto _ : state) {

@@ -18,7 +18,8 @@ constexpr bool kIsDevelopment = true;
 #endif
 
 engine::AppOptions DesktopOptions(const platform::GameWindow& window) {
-    engine::AppOptions options{.screen = window.Screen(), .isDevelopment = kIsDevelopment, .ports = app::DesktopPorts()};
+    engine::AppOptions options{
+        .screen = window.Screen(), .isDevelopment = kIsDevelopment, .ports = app::DesktopPorts()};
     options.seed = options.ports.Find<engine::Device>()->Entropy();
     window.ProvidePorts(options.ports);
     return options;

@@ -45,7 +45,8 @@ float Number(const std::string& tag, const std::string& attribute, float otherwi
 std::string ReadToEnd(int descriptor) {
     std::string bytes;
     std::array<char, 1 << 16> buffer;
-    for (ssize_t count; (count = read(descriptor, buffer.data(), buffer.size())) > 0;) bytes.append(buffer.data(), count);
+    for (ssize_t count; (count = read(descriptor, buffer.data(), buffer.size())) > 0;)
+        bytes.append(buffer.data(), count);
     return bytes;
 }
 
@@ -89,7 +90,8 @@ Drawing ReadDrawing(const std::filesystem::path& file) {
     const float scale = Number(tag, "data-scale", 1);
     if (scale <= 0) throw std::runtime_error("data-scale must be above 0");
 
-    Drawing drawing{{view[0], view[1], view[2], view[3]}, Numbers(tag, "data-slice", 4), Number(tag, "data-rim", 0), {}};
+    Drawing drawing{
+        {view[0], view[1], view[2], view[3]}, Numbers(tag, "data-slice", 4), Number(tag, "data-rim", 0), {}};
     CheckSlice(drawing);
     const auto pixels = [scale](float length) { return std::to_string(std::max(1L, std::lround(length * scale))); };
     drawing.image = DecodePng(OutputOf({"rsvg-convert", "-w", pixels(view[2]), "-h", pixels(view[3]), file.string()}));

@@ -35,7 +35,9 @@ public:
         return true;
     }
 
-    Image BlankPage() const { return {static_cast<int>(depths_.size()) * kPadding, std::ranges::max(depths_) * kPadding}; }
+    Image BlankPage() const {
+        return {static_cast<int>(depths_.size()) * kPadding, std::ranges::max(depths_) * kPadding};
+    }
 
 private:
     std::vector<int> depths_;
@@ -57,7 +59,8 @@ void Paint(const Tile& tile, Image& page) {
     const int padX = tile.extendsSideways ? kPadding : 0, padY = tile.extendsUpAndDown ? kPadding : 0;
     for (int y = -padY; y < image.height + padY; ++y)
         for (int x = -padX; x < image.width + padX; ++x)
-            page.At(tile.x + x, tile.y + y) = image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+            page.At(tile.x + x, tile.y + y) =
+                image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
 }
 
 }  // namespace

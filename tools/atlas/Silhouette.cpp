@@ -30,7 +30,8 @@ Silhouette::Silhouette(const Image& picture, float rimWidth)
 void Silhouette::SpreadFrom(int edgeX, int edgeY) {
     // How much of this pixel and the next is covered tells how far beyond its centre the true edge lies.
     int spill = 0;
-    for (int alpha : {Alpha(edgeX - 1, edgeY), Alpha(edgeX + 1, edgeY), Alpha(edgeX, edgeY - 1), Alpha(edgeX, edgeY + 1)})
+    for (int alpha :
+         {Alpha(edgeX - 1, edgeY), Alpha(edgeX + 1, edgeY), Alpha(edgeX, edgeY - 1), Alpha(edgeX, edgeY + 1)})
         if (alpha < 128) spill = std::max(spill, alpha);
     const float reach = static_cast<float>(Alpha(edgeX, edgeY) + spill) / 255 - 0.5f;
 
@@ -62,7 +63,8 @@ Image Silhouette::Shadow() const {
     Image shadow((distance_.width + 1) / 2, (distance_.height + 1) / 2);
     for (int y = 0; y < distance_.height; y += 2) {
         for (int x = 0; x < distance_.width; x += 2) {
-            const float sum = RimCoverage(x, y) + RimCoverage(x + 1, y) + RimCoverage(x, y + 1) + RimCoverage(x + 1, y + 1);
+            const float sum =
+                RimCoverage(x, y) + RimCoverage(x + 1, y) + RimCoverage(x, y + 1) + RimCoverage(x + 1, y + 1);
             shadow.At(x / 2, y / 2) = White(sum / 4);
         }
     }
@@ -71,7 +73,8 @@ Image Silhouette::Shadow() const {
 
 std::vector<Path> Silhouette::Outline() const {
     Mask mask(distance_.width, distance_.height);
-    std::ranges::transform(distance_.cells, mask.cells.begin(), [](float distance) { return distance <= kOutlineSlack; });
+    std::ranges::transform(distance_.cells, mask.cells.begin(),
+                           [](float distance) { return distance <= kOutlineSlack; });
     return TraceIslands(mask, kOutlineSlack);
 }
 

@@ -15,7 +15,8 @@ public:
     Silhouette(const Image& picture, float rimWidth);
 
     int Border() const { return border_; }
-    /// A white ring that reaches a little under the picture's edge, and is hollow so that a see-through picture stays so.
+    /// A white ring that reaches a little under the picture's edge, and is hollow so that a see-through picture stays
+    /// so.
     Image Rim() const;
     /// The shape with its rim, filled, at half the resolution.
     Image Shadow() const;

@@ -26,7 +26,8 @@ Mask WithoutHoles(const Mask& mask) {
     return flooded;
 }
 
-/// Walks along cell edges from the top left corner of an island's first cell back to it, keeping the island on the right.
+/// Walks along cell edges from the top left corner of an island's first cell back to it, keeping the island on the
+/// right.
 Path WalkAround(const Mask& mask, int startX, int startY) {
     // For the headings east, south, west and north: one step, and the cell ahead on the right.
     constexpr int kStep[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};

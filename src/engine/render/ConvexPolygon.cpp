@@ -6,9 +6,12 @@ namespace engine {
 namespace {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    const auto mix = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(Lerp<float>(a, b, t) + 0.5f); };
+    const auto mix = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(Lerp<float>(a, b, t) + 0.5f);
+    };
     const Pixel a = from.color, b = to.color;
-    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+    return {Lerp(from.position, to.position, t),
+            Lerp(from.uv, to.uv, t),
             {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)}};
 }
 
@@ -16,7 +19,8 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
 
 void ConvexPolygon::KeepSide(Vec2 point, Vec2 normal) {
     const auto depthOf = [&](const Vertex& corner) { return glm::dot(corner.position - point, normal); };
-    if (std::all_of(corners_.begin(), corners_.begin() + count_, [&](const Vertex& corner) { return depthOf(corner) >= 0; }))
+    if (std::all_of(corners_.begin(), corners_.begin() + count_,
+                    [&](const Vertex& corner) { return depthOf(corner) >= 0; }))
         return;
 
     const auto uncut = corners_;

@@ -43,9 +43,9 @@ void DrawLine(DrawList& list, const Affine& toScreen, std::span<const Vec2> poin
     Section previous;
     for (std::size_t i = 0; i <= last; ++i) {
         const float t = float(i) / float(last);
-        const Section section = SectionAt(at(i), Mitre(at(i == 0 ? 0 : i - 1), at(i), at(i + 1)),
-                                          Lerp(stroke.startWidth, stroke.endWidth, t) * scale,
-                                          Lerp(stroke.startColor, stroke.endColor, t));
+        const Section section =
+            SectionAt(at(i), Mitre(at(i == 0 ? 0 : i - 1), at(i), at(i + 1)),
+                      Lerp(stroke.startWidth, stroke.endWidth, t) * scale, Lerp(stroke.startColor, stroke.endColor, t));
         for (int band = 0; i > 0 && band < 3; ++band)
             list.AddQuad(nullptr, {previous[band], section[band], section[band + 1], previous[band + 1]});
         previous = section;

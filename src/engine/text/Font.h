@@ -11,7 +11,8 @@ class Face;
 /// A font asset: a chain of faces, of which the first that has a character draws it.
 class Font {
 public:
-    Font(std::string name, std::vector<Face*> faces, float lineHeight) : name_(std::move(name)), faces_(std::move(faces)), lineHeight_(lineHeight) {}
+    Font(std::string name, std::vector<Face*> faces, float lineHeight)
+        : name_(std::move(name)), faces_(std::move(faces)), lineHeight_(lineHeight) {}
 
     const std::string& Name() const { return name_; }
 

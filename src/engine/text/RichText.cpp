@@ -13,8 +13,8 @@ namespace {
 constexpr size_t kLongestTag = 24;
 constexpr uint32_t kLargestPercent = 300;
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"black", "#000000"}, {"blue", "#0000FF"},  {"cyan", "#00FFFF"},  {"green", "#008000"},  {"grey", "#808080"},
-    {"orange", "#FFA500"}, {"red", "#FF0000"}, {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
+    {"black", "#000000"},  {"blue", "#0000FF"}, {"cyan", "#00FFFF"},  {"green", "#008000"},  {"grey", "#808080"},
+    {"orange", "#FFA500"}, {"red", "#FF0000"},  {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
 };
 
 std::optional<uint32_t> ParseNumber(std::string_view digits, int base) {

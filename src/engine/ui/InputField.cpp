@@ -71,7 +71,8 @@ void InputField::EndEditing() {
 
 void InputField::OnPointerClick(const PointerEvent& event) {
     BeginEditing();
-    if (isFocused_) editor_.SetCaret(textComponent->CaretNearest(textComponent->Rectangle().ScreenToLocal(event.position)));
+    if (isFocused_)
+        editor_.SetCaret(textComponent->CaretNearest(textComponent->Rectangle().ScreenToLocal(event.position)));
 }
 
 void InputField::OnDeselect() {

@@ -33,8 +33,9 @@ engine::Bitmap Screenshots::Take(const engine::DrawList& frame) {
     }
     SDL_Renderer* renderer = studio_->painter.Renderer();
     engine::Bitmap shot(int(frame.ScreenSize().x), int(frame.ScreenSize().y));
-    const auto target = Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
-                            "no texture to paint on");
+    const auto target =
+        Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, shot.width, shot.height),
+            "no texture to paint on");
     if (SDL_SetRenderTarget(renderer, target.get()) != 0) throw SdlError("cannot paint on a texture");
     studio_->painter.Paint(frame);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), PitchOf(shot)) != 0)
@@ -44,8 +45,8 @@ engine::Bitmap Screenshots::Take(const engine::DrawList& frame) {
 
 void Screenshots::Save(const engine::DrawList& frame, const std::filesystem::path& file) {
     engine::Bitmap shot = Take(frame);
-    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32, PitchOf(shot),
-                                                                SDL_PIXELFORMAT_RGBA32),
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32,
+                                                                PitchOf(shot), SDL_PIXELFORMAT_RGBA32),
                              "no memory for the picture");
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
 }

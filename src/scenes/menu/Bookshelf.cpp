@@ -70,7 +70,8 @@ void AddBookends(ui::Carousel& carousel) {
 
 void AddBookshelf(BookManager& books, Node parent, const LevelData& catalogue) {
     constexpr float kHeight = 860;
-    auto& carousel = Carousel(parent, "simpleScrollSnap", MiddleBand(kShelfY - 4 + kHeight / 2, kHeight), kPitch, kSideScale);
+    auto& carousel =
+        Carousel(parent, "simpleScrollSnap", MiddleBand(kShelfY - 4 + kHeight / 2, kHeight), kPitch, kSideScale);
     books.simpleScrollSnap = carousel;
 
     for (size_t i = 0; i < catalogue.books.size(); ++i) {

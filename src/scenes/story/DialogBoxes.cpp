@@ -39,7 +39,8 @@ void AddBubble(DialogTextController& box, float side) {
     box.typewriter = message.GetObject().Add<ui::Typewriter>();
     box.padding = kPadding;
 
-    auto& tag = Pill(bubble, "nameTag", "", At({(side + 1) / 2, 1}, {-side * 180, 0}, {290, 84}), side < 0 ? kButter : kLilac);
+    auto& tag =
+        Pill(bubble, "nameTag", "", At({(side + 1) / 2, 1}, {-side * 180, 0}, {290, 84}), side < 0 ? kButter : kLilac);
     box.nameTMP = LabelOf(tag);
     box.nameTMP->GetObject().name = "nameTMP";
     Sway(Picture(Box(bubble, "more", BottomRight({-70, 4}, {64, 64})), "arrow", "icons/play", Fill()), {10, 0}, 0.9f);

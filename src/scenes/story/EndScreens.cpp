@@ -125,14 +125,16 @@ engine::Object& AddResult(StoryCanvas& canvas, Node safe) {
     Picture(time, "icon", "icons/timer", Size(110, 110));
     canvas.completedScoreTimeTMP = Label(time, "completedScoreTimeTMP", "", Size(280, 120), kDisplay.Colored(kButter));
     auto& stars = Row(panel, "stars", Bottom({0, 216}), 22);
-    for (const char* sprite : {"icons/star-silver", "icons/star-gold", "icons/star-iridium"}) AddStar(canvas, stars, sprite);
+    for (const char* sprite : {"icons/star-silver", "icons/star-gold", "icons/star-iridium"})
+        AddStar(canvas, stars, sprite);
     PopAnimator(result, panel);
     canvas.goToMainButton.emplace_back(AddWayHome(result, "goToMainButton"));
     return result;
 }
 
 engine::Object& AddFailure(StoryCanvas& canvas, Node safe) {
-    const DialogParts dialog = Dialog(safe, "gameMode2IncompleteObj", Text("level.ohDear"), {.character = kPemblePuzzled});
+    const DialogParts dialog =
+        Dialog(safe, "gameMode2IncompleteObj", Text("level.ohDear"), {.character = kPemblePuzzled});
     ui::RectOf(dialog.panel).SetAnchoredY(40);
     canvas.incompleteTMP = Paragraph(dialog.content, "incompleteTMP", "", 760, kHeading);
     const CounterParts energy = Counter(dialog.content, "energy", "icons/energy", Size(270, 92), false);

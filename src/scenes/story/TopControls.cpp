@@ -34,7 +34,8 @@ engine::Object& AddTopControls(StoryCanvas& canvas, Node safe, const LevelData::
     canvas.topGroup = ui::RectOf(top);
     canvas.homeButton = AddRoundButton(top, "homeButton", "icons/home", TopLeft({kSideX, kTopBarY}));
     canvas.settingButton = AddRoundButton(top, "settingButton", "icons/settings", TopRight({-kSideX, kTopBarY}));
-    canvas.centerResizeButton = AddRoundButton(top, "centerResizeButton", "hud/centre", TopRight({-kSideX, kSecondRowY}));
+    canvas.centerResizeButton =
+        AddRoundButton(top, "centerResizeButton", "hud/centre", TopRight({-kSideX, kSecondRowY}));
     AddAdGoldButton(canvas, top);
 
     auto& tags = Row(top, "tags", Top({0, -126}), 10);

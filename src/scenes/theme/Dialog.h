@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
-#include "scenes/theme/Character.h"
 #include "scenes/theme/Buttons.h"
+#include "scenes/theme/Character.h"
 
 namespace theme {
 

@@ -82,7 +82,8 @@ void MusicManager::PlayMusic(const AudioClip& clip) {
 
     if (IsPlaying(clip)) {
         if (IsMusicEnabled() && RestoreVolume())
-            Info("[MusicManager] PlayMusic: clip already playing but silent. Restored volume to {:.2f}.", defaultVolume);
+            Info("[MusicManager] PlayMusic: clip already playing but silent. Restored volume to {:.2f}.",
+                 defaultVolume);
         else
             Info("[MusicManager] PlayMusic: already playing {}.", NameOf(clip));
     } else if (!clip && !musicSource->clip && !musicSource->IsPlaying()) {

@@ -87,21 +87,27 @@ bool BookManager::IsBookFullyCleared(const LevelData::BookData* book, const Save
 bool BookManager::IsBookAvailableByConfiguredOrder(const std::string& guid,
                                                    const LevelData::BookData*& requiredPreviousBookData) const {
     requiredPreviousBookData = nullptr;
-    if (!Catalogue()) return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because LevelData is missing.");
-    if (IsBlank(guid)) return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because bookGUID is empty.");
+    if (!Catalogue())
+        return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because LevelData is missing.");
+    if (IsBlank(guid))
+        return Refuse("[BookManager] IsBookAvailableByConfiguredOrder failed because bookGUID is empty.");
     if (!FindBook(guid))
         return Refuse("[BookManager] IsBookAvailableByConfiguredOrder could not find LevelData for guid " + guid + ".");
 
     const int position = GetConfiguredBookOrderIndexByGUID(guid);
-    if (position < 0) return Allow("[BookManager] Book guid " + guid + " was not found in allBookGroup. Allowing access.");
+    if (position < 0)
+        return Allow("[BookManager] Book guid " + guid + " was not found in allBookGroup. Allowing access.");
     if (position == 0) return true;
 
     const std::string previous = GetConfiguredBookGUIDByOrderIndex(position - 1);
     if (IsBlank(previous))
-        return Allow(fmt::format("[BookManager] Missing previous configured book for guid {} at order index {}. Allowing access.", guid, position));
+        return Allow(fmt::format(
+            "[BookManager] Missing previous configured book for guid {} at order index {}. Allowing access.", guid,
+            position));
     requiredPreviousBookData = FindBook(previous);
     if (!requiredPreviousBookData)
-        return Allow("[BookManager] Previous configured book guid " + previous + " is missing from LevelData. Allowing access.");
+        return Allow("[BookManager] Previous configured book guid " + previous +
+                     " is missing from LevelData. Allowing access.");
 
     const bool isCleared = IsBookFullyCleared(requiredPreviousBookData, SaveManager::GetBookData(previous));
     engine::log::Info(

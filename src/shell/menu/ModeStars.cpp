@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void ModeStars::Show(bool isDone, const SaveManager::LevelData* record, const std::vector<engine::Sprite>& tiers) const {
+void ModeStars::Show(bool isDone, const SaveManager::LevelData* record,
+                     const std::vector<engine::Sprite>& tiers) const {
     const auto show = [&](ui::Image& star, int tier) {
         star.GetObject().SetActive(isDone);
         star.SetSprite(tiers.at(size_t(std::clamp(tier, 0, SaveManager::kTopStarTier))));

@@ -46,7 +46,8 @@ void StoryCanvas::PayReward(int gold) {
 
     const auto goOn = [this, isGuessPlay] { isGuessPlay ? GoToNextLevel() : GoToMain(); };
     if (!loot) return goOn();
-    loot->particleImage->onLastParticleFinished.Add(this, [this, goOn, wait = loot->hideDuration] { After(wait, goOn); });
+    loot->particleImage->onLastParticleFinished.Add(this,
+                                                    [this, goOn, wait = loot->hideDuration] { After(wait, goOn); });
 }
 
 void StoryCanvas::GoToNextLevel() {

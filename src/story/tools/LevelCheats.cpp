@@ -124,7 +124,7 @@ void SkipToLastSlot(StageController& play, bool usesSave, const SkipLines& lines
     JumpToLastStage(play, LayersBeforeLast(slots, play.gameMode1, lines), usesSave);
     RebuildRoom(play);
     engine::log::Info("{} | stage: {}/{} | placed: {}/{} | last piece layer: {}", lines.done, play.currentStage,
-              play.gameMode1.StageCount() - 1, play.placedID->size(), slots.size(), slots.back()->layer);
+                      play.gameMode1.StageCount() - 1, play.placedID->size(), slots.size(), slots.back()->layer);
 }
 
 }  // namespace
@@ -187,14 +187,16 @@ void StoryController::CheatSkipToLastPiece_Random() {
         if (StoryFurnitureListing* listing = ListingFor(*this, *slot))
             PlaceFrom(*listing, *slot);
         else
-            engine::log::Warning(About(*slot, "[Cheat] SkipToLastPiece(Random): world '{0}' has no matching listing — skipping"));
+            engine::log::Warning(
+                About(*slot, "[Cheat] SkipToLastPiece(Random): world '{0}' has no matching listing — skipping"));
     }
     engine::log::Info("[Cheat] SkipToLastPiece(Random): placed {} pieces, 1 remaining", slots.size());
 }
 
 void StoryController::CheatSkipToLastPiece_Search() {
     const auto& targets = gameMode3.randomHiddenObjectList;
-    if (targets.size() < 2) return engine::log::Info("[Cheat] SkipToLastPiece(Search): already at last sticker or fewer");
+    if (targets.size() < 2)
+        return engine::log::Info("[Cheat] SkipToLastPiece(Search): already at last sticker or fewer");
     const size_t count = targets.size() - 1;
     for (size_t i = 0; i < count; ++i) CheckStickerFound(targets.front());
     engine::log::Info("[Cheat] SkipToLastPiece(Search): found {} stickers, 1 remaining", count);

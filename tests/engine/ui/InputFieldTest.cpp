@@ -49,7 +49,9 @@ TEST_F(InputFieldTest, IsEditedAtTheTappedPlaceUntilEnter) {
 
 TEST_F(InputFieldTest, LeavingItEndsTheEditOnceWithoutSubmitting) {
     const std::function<void()> waysToLeave[] = {
-        [&] { Tap({800, 800}); },
+        [&] {
+            Tap({800, 800});
+        },
         [&] { Press(Key::Back); },
         [&] { field.GetObject().SetActive(false); },
     };

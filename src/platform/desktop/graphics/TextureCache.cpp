@@ -56,7 +56,8 @@ SDL_BlendMode PremultipliedBlending() {
 
 bool TextureCache::Prepare(const engine::Texture& page) {
     Entry& entry = Want(page);
-    if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
     Settle(entry, page);
     return true;
 }

@@ -12,7 +12,8 @@ class FramePacer {
 public:
     /// Returns the seconds since the last frame began.
     float WaitForFrame(int framesPerSecond) {
-        const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kUsualRate);
+        const auto period =
+            Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kUsualRate);
         due_ = std::max(due_ + period, Clock::now());
         std::this_thread::sleep_until(due_);
         const auto now = Clock::now();

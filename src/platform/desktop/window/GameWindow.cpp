@@ -34,9 +34,10 @@ SdlPtr<SDL_Window> OpenPortraitWindow(const char* title) {
     SDL_Rect room{0, 0, kPhone.width / 2, kPhone.height / 2};
     SDL_GetDisplayUsableBounds(0, &room);
     const int height = std::min(int(float(room.h) * kShareOfDisplayHeight), kPhone.height);
-    auto window = Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(float(height) * kPhone.Aspect()),
-                                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                      "cannot open a window");
+    auto window = Own(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(float(height) * kPhone.Aspect()),
+                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), kPhone.width / kSmallestFraction, kPhone.height / kSmallestFraction);
     return window;
 }

@@ -16,9 +16,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button);
-        case SDL_MOUSEMOTION:
-            mouse_ = MousePoint(event.motion.x, event.motion.y);
-            return Move(kMouse, mouse_);
+        case SDL_MOUSEMOTION: mouse_ = MousePoint(event.motion.x, event.motion.y); return Move(kMouse, mouse_);
         case SDL_MOUSEWHEEL:
             if (!HasFingerDown()) pinch_.Turn(event.wheel.preciseY, mouse_);
             return;
@@ -32,13 +30,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
 
 void WindowEvents::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            ForgetFingers();
-            return app_.SetFocused(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: ForgetFingers(); return app_.SetFocused(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return app_.SetFocused(true);
-        case SDL_WINDOWEVENT_MINIMIZED:
-            ForgetFingers();
-            return app_.SetPaused(true);
+        case SDL_WINDOWEVENT_MINIMIZED: ForgetFingers(); return app_.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return app_.SetPaused(false);
@@ -82,7 +76,8 @@ void WindowEvents::Press(Contact contact, Vec2 position) {
 
 void WindowEvents::Move(Contact contact, Vec2 position) {
     // A mouse can leave the window with its button down; a finger cannot leave the screen.
-    if (const auto finger = FingerOf(contact)) Input().ReportTouchMove(*finger, glm::clamp(position, {0, 0}, engine::Screen().Size()));
+    if (const auto finger = FingerOf(contact))
+        Input().ReportTouchMove(*finger, glm::clamp(position, {0, 0}, engine::Screen().Size()));
 }
 
 void WindowEvents::Lift(Contact contact) {
