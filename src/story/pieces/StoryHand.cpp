@@ -66,6 +66,8 @@ void StoryHand::TweezorFlyOut() {
         .OnComplete([&tweezer] { tweezer.SetActive(false); });
 }
 
+std::string StoryHand::ContentId() const { return furnitureListing ? furnitureListing->guid : ""; }
+
 void StoryHand::UpdateEffect(float t) const {
     material->SetFloat("_ShadowFade", t);
     material->SetFloat("_OuterOutlineFade", t);

@@ -31,6 +31,9 @@ public:
     /// Fades the held piece's rim and shadow.
     void UpdateEffect(float t) const;
 
+    /// The guid of the piece in the hand, or nothing.
+    std::string ContentId() const override;
+
 private:
     void Awake() override;
     void Start() override;
