@@ -1,0 +1,58 @@
+#include "journeys/story/StoryJourney.h"
+
+namespace {
+
+class Resume : public StoryJourney {
+protected:
+    const SaveManager::LevelData* Record() const {
+        for (const auto& book : Saved().bookData)
+            for (const auto& record : book.levelData)
+                if (record.guid == room_.guid) return &record;
+        return nullptr;
+    }
+    /// A new install, whose first start opens the first level.
+    void StartFirstLevel() {
+        Start();
+        WaitForBoot();
+        WaitForScene(room_.id);
+        WaitForPlay();
+    }
+};
+
+/// The first level of a new install, killed after every placement, in the middle of every wipe, and in its dialog.
+TEST_F(Resume, AKillAfterAnyPlacementOrDuringAWipeLosesNothing) {
+    room_ = RoomOf(AllLevels().front().room.id);
+    AnswerConsent();
+    StartFirstLevel();
+
+    std::vector<std::string> placed;
+    while (IsPlaying()) {
+        WaitUntilGone("wipe/page");
+        const auto pouch = PouchListings();
+        ASSERT_FALSE(pouch.empty()) << "after " << placed.size() << " pieces";
+        placed.push_back(pouch.front().id);
+        PickUp(pouch.front().rect->Center());
+        DropOnItsPlace();
+        const bool isLast = !IsPlaying();
+        if (Has("wipe/page")) Wait(0.6);  // the screen is covered, and the next stage not yet open
+        if (isLast) Wait(1.5);            // the first line of the dialog is being typed
+        Kill();
+
+        const SaveManager::LevelData* record = Record();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->placedID.size(), placed.size());
+        EXPECT_EQ(record->completed, isLast);
+        if (isLast) break;
+
+        StartFirstLevel();
+        for (const std::string& guid : placed)
+            EXPECT_GE(SlotFor(room_.PieceOf(guid))->alpha.value_or(0), 0.99f) << guid << " is back in place";
+    }
+
+    Start();
+    WaitForBoot();
+    EXPECT_TRUE(HasScene("Main")) << "a first level completed in one save with its lesson is not opened again";
+    EXPECT_EQ(TextOf("levelTMP"), "Level 2");
+}
+
+}  // namespace
