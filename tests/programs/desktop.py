@@ -78,6 +78,16 @@ class Desktop(ExitStack):
             time.sleep(0.03)
         self._xdotool("sleep", 0.5, "mouseup", 1)
 
+    def drag_through(self, points, steps=12):
+        """One press along straight lines through the points."""
+        self._point_at(points[0])
+        self._xdotool("mousedown", 1, "sleep", 0.2)
+        for start, end in zip(points, points[1:]):
+            for step in range(1, steps + 1):
+                self._point_at([a + (b - a) * step / steps for a, b in zip(start, end)])
+                time.sleep(0.03)
+        self._xdotool("sleep", 0.6, "mouseup", 1)
+
     def key(self, name):
         self._xdotool("key", name)
 
@@ -109,3 +119,39 @@ class Desktop(ExitStack):
         left, top, width, height = self._geometry()
         x, y = point[0] / DESIGN_SIZE[0], 1 - point[1] / DESIGN_SIZE[1]
         self._xdotool("mousemove", round(left + x * width), round(top + y * height))
+
+
+class Playtest:
+    """The game without a window, for finding where things are on a phone's screen of the design size."""
+
+    def __init__(self, data, *options):
+        command = [Path(os.environ["PEMBLE_BUILD"]) / "playtest", "--data", data, *options]
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+        self.process.stdout.close()
+
+    def do(self, *words):
+        self.process.stdin.write(" ".join(map(str, words)) + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        if not answer["ok"]:
+            raise AssertionError(f"{words}: {answer['error']}")
+        return answer
+
+    def objects(self, look=lambda seen: True):
+        return [seen for seen in self.do("screen")["objects"] if look(seen)]
+
+    def middle(self, name):
+        """The centre of the first object of that name, or None."""
+        found = self.objects(lambda seen: seen["name"] == name and "rect" in seen)
+        return middle(found[0]["rect"]) if found else None
+
+
+def middle(rect):
+    return [(rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2]
