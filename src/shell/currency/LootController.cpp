@@ -104,9 +104,23 @@ void LootController::LogPlan() const {
         "valuePerParticle: {:.1f} | startValue: {}",
         NameOf(_currentType), plan_.amount, plan_.bursts, plan_.perBurst, plan_.Total(), plan_.ValuePerParticle(),
         plan_.StartValue());
-    if (_currentType != Type::None)
-        engine::log::Info("[LootController] {} — save: {} | display: {} → {}", NameOf(_currentType), _baseValue,
-                          plan_.StartValue(), _baseValue);
+    LogCounter();
+}
+
+void LootController::LogCounter() const {
+    const int from = plan_.StartValue();
+    switch (_currentType) {
+        case Type::Gold:
+            return engine::log::Info("[LootController] Gold — save: {} | display: {} → {}", _baseValue, from,
+                                     _baseValue);
+        case Type::Energy:
+            return engine::log::Info("[LootController] Energy — save: {} | display: {} → {}", _baseValue, from,
+                                     _baseValue);
+        case Type::AdSkipTicket:
+            return engine::log::Info("[LootController] AdSkipTicket — save: {} | display: {} → {}", _baseValue, from,
+                                     _baseValue);
+        case Type::None: return;
+    }
 }
 
 void LootController::WriteValue(int value) {

@@ -52,6 +52,7 @@ private:
 
     void ShowCounter(const engine::Sprite& icon, int finalValue);
     void LogPlan() const;
+    void LogCounter() const;
     void WriteValue(int value);
     void OnLanding();
     void Pop();

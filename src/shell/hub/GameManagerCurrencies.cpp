@@ -25,10 +25,6 @@ void Spend(int& counter, int64_t amount, bool save) {
     if (counter > 0) Change(counter, -amount, save);
 }
 
-void LogChange(const char* operation, int amount, const char* counter, int value) {
-    engine::log::Info("<color=green>{}</color>, Amount: {}, {}: {}", operation, amount, counter, value);
-}
-
 LootController& Play(LootController& loot, LootController::Type type, int amount) {
     loot.SetType(type);
     loot.SpawnParticle(amount);
@@ -40,14 +36,14 @@ LootController& Play(LootController& loot, LootController::Type type, int amount
 LootController* GameManager::AddGold(int amount, bool save) {
     Change(Save().gold, amount, save);
     UpdateGold();
-    LogChange("AddGold", amount, "gold", Save().gold);
+    engine::log::Info("<color=green>AddGold</color>, Amount: {}, gold: {}", amount, Save().gold);
     return SpawnGoldLoot(amount);
 }
 
 void GameManager::DeductGold(int amount, bool save) {
     Spend(Save().gold, amount, save);
     UpdateGold();
-    LogChange("DeductGold", amount, "gold", Save().gold);
+    engine::log::Info("<color=green>DeductGold</color>, Amount: {}, gold: {}", amount, Save().gold);
 }
 
 void GameManager::UpdateGold() { goldTMP->SetText(std::to_string(Save().gold)); }
@@ -55,12 +51,12 @@ void GameManager::UpdateGold() { goldTMP->SetText(std::to_string(Save().gold)); 
 void GameManager::AddAdSkip(int amount, bool save) {
     Change(Save().adsTicket, amount, save);
     SpawnAdSkipTicketLoot(amount);
-    LogChange("AddAdSkip", amount, "adsTicket", Save().adsTicket);
+    engine::log::Info("<color=green>AddAdSkip</color>, Amount: {}, adsTicket: {}", amount, Save().adsTicket);
 }
 
 void GameManager::DeductAdSkip(int amount, bool save, engine::Vec2 /*position*/) {
     Spend(Save().adsTicket, amount, save);
-    LogChange("DeductAdSkip", amount, "adsTicket", Save().adsTicket);
+    engine::log::Info("<color=green>DeductAdSkip</color>, Amount: {}, adsTicket: {}", amount, Save().adsTicket);
 }
 
 void GameManager::AddEnergy(int amount, bool save) {
@@ -72,7 +68,7 @@ void GameManager::AddEnergy(int amount, bool save) {
     Change(Save().energy, amount, save);
     UpdateEnergyTime();
     SpawnEnergyLoot(amount);
-    LogChange("AddEnergy", amount, "energy", Save().energy);
+    engine::log::Info("<color=green>AddEnergy</color>, Amount: {}, energy: {}", amount, Save().energy);
 }
 
 void GameManager::DeductEnergy(int amount, bool save, engine::Vec2 position) {
@@ -84,7 +80,7 @@ void GameManager::DeductEnergy(int amount, bool save, engine::Vec2 position) {
     Spend(Save().energy, amount, save);
     UpdateEnergyTime();
     ShowDeductEnergy(position);
-    LogChange("DeductEnergy", amount, "energy", Save().energy);
+    engine::log::Info("<color=green>DeductEnergy</color>, Amount: {}, energy: {}", amount, Save().energy);
 }
 
 void GameManager::ShowDeductEnergy(engine::Vec2 position) { energyEffectController->Activate(position); }

@@ -8,11 +8,12 @@
 
 namespace {
 
-void RunStep(std::string_view name, const engine::Action& step) {
+/// `failure` names the step, and takes the exception's message.
+void RunStep(fmt::format_string<const char* const&> failure, const engine::Action& step) {
     try {
         step.CallUnguarded();
-    } catch (const std::exception& failure) {
-        engine::log::Error("IconTransition {} failed: {}", name, failure.what());
+    } catch (const std::exception& problem) {
+        engine::log::Error(failure, problem.what());
     }
 }
 
@@ -27,7 +28,7 @@ void IconTransition::Setup(engine::Action onAction, ui::Button* /*button*/) {
     midpoint.RemoveAll();
     midpoint.Add(this, [onAction = std::move(onAction)] {
         engine::log::Info("OnEventTrigger: {}", onAction ? "1" : "");
-        RunStep("Setup action", onAction);
+        RunStep("IconTransition Setup action failed: {}", onAction);
     });
 }
 
@@ -43,9 +44,10 @@ void IconTransition::SceneTransition(std::string sceneLoad, std::string sceneUnl
 engine::Routine IconTransition::ActBehindCover(engine::Action onComplete) {
     AWAIT(Cover());
     ResetPivot();
-    RunStep("BeginTransition eventHandlerAction", {this, [this] { animationEventHandler->EventHandler(); }});
+    RunStep("IconTransition BeginTransition eventHandlerAction failed: {}",
+            {this, [this] { animationEventHandler->EventHandler(); }});
     AWAIT(Uncover());
-    RunStep("BeginTransition onComplete", onComplete);
+    RunStep("IconTransition BeginTransition onComplete failed: {}", onComplete);
 }
 
 engine::Routine IconTransition::ChangeScene(std::string sceneLoad, std::string sceneUnload,
@@ -54,10 +56,10 @@ engine::Routine IconTransition::ChangeScene(std::string sceneLoad, std::string s
     main->SetActive(sceneLoad == Pemblenook::QuobStudio::Instance->mainScene);
     AWAIT(engine::Scenes().Load(sceneLoad));
     ResetPivot();
-    RunStep("SceneTransition sceneLoadedAction", sceneLoadedAction);
+    RunStep("IconTransition SceneTransition sceneLoadedAction failed: {}", sceneLoadedAction);
     engine::Scenes().Unload(sceneUnload);
     AWAIT(Uncover());
-    RunStep("SceneTransition onComplete", onComplete);
+    RunStep("IconTransition SceneTransition onComplete failed: {}", onComplete);
 }
 
 engine::Routine IconTransition::Cover() {

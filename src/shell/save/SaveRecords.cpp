@@ -10,15 +10,20 @@ SaveManager::BookData& AppendBook(std::string_view guid) {
     return SaveManager::data->bookData.emplace_back(SaveManager::BookData{std::string(guid)});
 }
 
-/// The record that a star goes to; a warning in the operation's name when there is none.
-SaveManager::LevelData* StarRecord(const char* operation, std::string_view bookGUID, std::string_view levelGUID) {
+struct StarWarnings {
+    std::string_view missingBook, missingLevel;
+};
+
+/// The record that a star goes to; a warning that names the missing guid when there is none.
+SaveManager::LevelData* StarRecord(const StarWarnings& warnings, std::string_view bookGUID,
+                                   std::string_view levelGUID) {
     SaveManager::BookData* book = SaveManager::FindBookData(bookGUID);
     if (!book) {
-        engine::log::Warning("{}, Book not found, bookGUID: {}", operation, bookGUID);
+        engine::log::Warning("{}{}", warnings.missingBook, bookGUID);
         return nullptr;
     }
     SaveManager::LevelData* level = FindByGuid(book->levelData, levelGUID);
-    if (!level) engine::log::Warning("{}, Level not found, levelGUID: {}", operation, levelGUID);
+    if (!level) engine::log::Warning("{}{}", warnings.missingLevel, levelGUID);
     return level;
 }
 
@@ -57,11 +62,15 @@ SaveManager::LevelData* SaveManager::GetLevelData(std::string_view bookGUID, std
 }
 
 void SaveManager::AddStar2(std::string_view bookGUID, std::string_view levelGUID, int tier) {
-    if (LevelData* level = StarRecord("AddStar2", bookGUID, levelGUID)) level->star2 = tier;
+    if (LevelData* level = StarRecord(
+            {"AddStar2, Book not found, bookGUID: ", "AddStar2, Level not found, levelGUID: "}, bookGUID, levelGUID))
+        level->star2 = tier;
 }
 
 void SaveManager::AddStar3(std::string_view bookGUID, std::string_view levelGUID, int tier) {
-    if (LevelData* level = StarRecord("AddStar3", bookGUID, levelGUID)) level->star3 = tier;
+    if (LevelData* level = StarRecord(
+            {"AddStar3, Book not found, bookGUID: ", "AddStar3, Level not found, levelGUID: "}, bookGUID, levelGUID))
+        level->star3 = tier;
 }
 
 void SaveManager::UnlockBuilding(std::string_view ID) {

@@ -1,3 +1,4 @@
+#include "shell/content/Catalogues.h"
 #include "shell/hub/GameManager.h"
 #include "support/Journey.h"
 
@@ -6,14 +7,29 @@ namespace {
 using Boot = Journey;
 using testing::ElementsAre;
 
+TEST_F(Boot, TheFirstStartOpensTheFirstLevelInPlaceOfTheMenu) {
+    AnswerConsent();
+    Start();
+    WaitForBoot();
+    const LevelData::BookData::Level& first = Catalogues::Get().levelData.books.at(0).levels.at(0);
+    EXPECT_THAT(Game().SceneNames(), ElementsAre("GameManager", first.sceneReference));
+    EXPECT_FALSE(Has("mainObject"));
+    EXPECT_FALSE(Logged("DailyOASpan"));
+    EXPECT_EQ(Saved().dailyOA, 0);
+}
+
 TEST_F(Boot, AQuarterOfAnHourAwayRestartsTheGamePartFromTheSave) {
     auto save = ReturningPlayer();
     save.energy = 0;
     StartAtMenu(save);
+    const auto isInFront = [&](std::string_view book) { return std::abs(CenterOf(book).x - 540) < 1; };
     for (const double seconds : {15 * 60.0, 6 * 3600.0}) {
         const engine::Ref<GameManager> oldHub = GameManager::instance;
+        // The book in front is kept only with the next save, so a restart forgets it.
+        const engine::Vec2 middle = CenterOf("simpleScrollSnap");
+        Game().Drag(middle + engine::Vec2{200, 0}, middle - engine::Vec2{200, 0}, 0.2);
+        WaitUntil([&] { return isInFront(Catalogues::Get().levelData.books.at(1).guid); }, "the next book");
         Tap("townButton");
-        SaveManager::data->gold = 99;
         Game().Away(seconds);
         WaitForBoot();
 
@@ -21,7 +37,7 @@ TEST_F(Boot, AQuarterOfAnHourAwayRestartsTheGamePartFromTheSave) {
         EXPECT_THAT(Game().SceneNames(), ElementsAre("GameManager", "Main"));
         EXPECT_EQ(FindAll("QuobStudio").size(), 1u);
         EXPECT_FALSE(Has("requirementPopUp"));
-        EXPECT_EQ(TextOf("currencyButton"), "0");
+        EXPECT_TRUE(isInFront("b1"));
     }
     EXPECT_EQ(TextOf("energyButton"), "2 / 5");
 }
