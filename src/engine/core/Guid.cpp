@@ -18,7 +18,8 @@ bool ReadHalf(std::string_view digits, uint64_t& half) {
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
     text = Trim(text);
-    if (text.starts_with('{') && text.ends_with('}')) text = text.substr(1, text.size() - 2);
+    if ((text.starts_with('{') && text.ends_with('}')) || (text.starts_with('(') && text.ends_with(')')))
+        text = text.substr(1, text.size() - 2);
     const std::string digits = ReplaceAll(text, "-", "");
     Guid guid;
     if (digits.size() != 32 || !ReadHalf(digits.substr(0, 16), guid.high) || !ReadHalf(digits.substr(16), guid.low))

@@ -15,7 +15,7 @@ struct Guid {
 
     /// A new random identifier, from the device port's entropy.
     static Guid New();
-    /// Reads 32 hexadecimal digits in either case, plain or grouped by hyphens, optionally in braces.
+    /// Reads 32 hexadecimal digits in either case, plain or grouped by hyphens, optionally in braces or parentheses.
     static std::optional<Guid> Parse(std::string_view text);
 
     /// Lower case, grouped 8-4-4-4-12.

@@ -42,8 +42,10 @@ TEST(NumberText, ReadsWholeTextsOnly) {
 }
 
 TEST(Guid, ReadsItsUsualSpellings) {
-    for (const char* text : {"{0905F4AD-f56d-4c6e-89a1-1535aeb6d635}", "0905f4adf56d4c6e89a11535aeb6d635"})
+    for (const char* text : {"{0905F4AD-f56d-4c6e-89a1-1535aeb6d635}", "(0905f4ad-f56d-4c6e-89a1-1535aeb6d635)",
+                             "0905f4adf56d4c6e89a11535aeb6d635"})
         EXPECT_EQ(Guid::Parse(text).value().ToString(), "0905f4ad-f56d-4c6e-89a1-1535aeb6d635");
-    for (const char* text : {"", "b1", "0905f4adf-56d-4c6e-89a1-1535aeb6d635", "0905f4adf56d4c6e89a11535aeb6d63g"})
+    for (const char* text : {"", "b1", "0905f4adf-56d-4c6e-89a1-1535aeb6d635", "0905f4adf56d4c6e89a11535aeb6d63g",
+                             "{0905f4ad-f56d-4c6e-89a1-1535aeb6d635)"})
         EXPECT_FALSE(Guid::Parse(text)) << text;
 }
