@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SdlImageDecoder.h"
+#include "platform/desktop/UdpDatagrams.h"
 #include "platform/standins/PrivacyStandIns.h"
 #include "story/guess/GuessStoryController.h"
 
@@ -13,6 +14,7 @@ namespace {
 /// The ports that are the same in the window and in playtest, the stand-ins among them.
 void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>());
+    ports.Provide<engine::Datagrams>(std::make_shared<platform::UdpDatagrams>());
     ports.Provide<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
     ports.Provide<engine::Attribution>(std::make_shared<platform::AttributionStandIn>());
     ports.Provide<engine::Consent>(std::make_shared<platform::ConsentStandIn>());
