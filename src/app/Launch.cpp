@@ -6,6 +6,7 @@
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/UdpDatagrams.h"
 #include "platform/standins/PrivacyStandIns.h"
+#include "platform/standins/StandInNotifications.h"
 #include "story/guess/GuessStoryController.h"
 
 namespace app {
@@ -15,6 +16,7 @@ namespace {
 void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>());
     ports.Provide<engine::Datagrams>(std::make_shared<platform::UdpDatagrams>());
+    ports.Provide<engine::Notifications>(std::make_shared<platform::StandInNotifications>());
     ports.Provide<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
     ports.Provide<engine::Attribution>(std::make_shared<platform::AttributionStandIn>());
     ports.Provide<engine::Consent>(std::make_shared<platform::ConsentStandIn>());

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Assets.h"
+#include "framework/variables/SaveManager.h"
 
 void Velo::Awake() {
     if (_instance && _instance != this) return GetObject().Destroy();
@@ -17,3 +18,16 @@ void Velo::Start() {
 }
 
 void Velo::InitManagers() {}
+
+void Velo::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) StoreVariables();
+}
+
+void Velo::OnApplicationPause(bool isPaused) {
+    if (isPaused) StoreVariables();
+}
+
+void Velo::StoreVariables() {
+    using Velomark::VeloFramework::SaveController;
+    if (SaveController::dirty) Velomark::VeloFramework::SaveManager::Serialize();
+}

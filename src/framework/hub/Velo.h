@@ -17,7 +17,8 @@ class CheatsManager;
 }
 
 /// The framework's hub, through which the game reaches its services. The first one lasts as long as the process, and
-/// later ones destroy their objects.
+/// later ones destroy their objects. It stores the persistent variables' unsaved changes when the application pauses,
+/// loses focus or quits.
 class Velo : public engine::Component {
 public:
     using PopUps = Velomark::CentrilizedManager::PopupNavigationController;
@@ -48,6 +49,10 @@ private:
 
     void Awake() override;
     void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override { StoreVariables(); }
+    static void StoreVariables();
 
     bool initialized = false;
 };

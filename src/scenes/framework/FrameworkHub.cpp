@@ -2,7 +2,10 @@
 
 #include "framework/hub/Velo.h"
 #include "framework/hub/VeloManager.h"
+#include "framework/notifications/NotificationManager.h"
 #include "framework/popups/PopupNavigationController.h"
+#include "framework/time/NTimeManager.h"
+#include "framework/variables/SaveManagerInitializator.h"
 #include "framework/web/HttpRequestCore.h"
 #include "scenes/theme/Theme.h"
 
@@ -16,6 +19,9 @@ void AddFrameworkHub(engine::Object& root) {
     Velo& velo = hub.Add<Velo>();
 
     hub.Add<Velomark::Http::HttpRequestCore>();
+    velo.timeManager = hub.AddChild("timeManager").Add<Velomark::TimeManager::NTimeManager>();
+    velo.notificationManager = hub.AddChild("notificationManager").Add<Velomark::NotificationManager>();
+    root.AddChild("SaveManagerInitializator").Add<Velomark::VeloFramework::SaveManagerInitializator>();
     auto& popUps = ui::AddOverlayCanvas(hub, "popUpManager", theme::sorting::kFrameworkPopUp);
     velo.popUpManager = popUps.GetObject().Add<PopupNavigationController>();
 

@@ -2,6 +2,7 @@
 
 #include "scenes/hub/HubPopUps.h"
 #include "scenes/hub/MenuBar.h"
+#include "scenes/hub/Reminders.h"
 #include "scenes/hub/Rewards.h"
 #include "scenes/hub/Transition.h"
 #include "scenes/menu/BookMenu.h"
@@ -45,6 +46,7 @@ void Build(engine::Object& root) {
     AddRequirementPopUp(parts);
     AddExitPopUp(parts);
     AddRewards(parts);
+    AddReminders(parts);
     AddTransition(parts);
 }
 
