@@ -1,5 +1,7 @@
 #include "app/SceneList.h"
 
+#include "scenes/framework/DemoScene.h"
+#include "scenes/framework/FrameworkPopups.h"
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
@@ -14,8 +16,9 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::HubScene());
     list.Register(scenes::MainScene());
     scenes::RegisterLevelScenes(list);
+    list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
 }
 
-void RegisterTemplates([[maybe_unused]] engine::TemplateLibrary& library) {}
+void RegisterTemplates(engine::TemplateLibrary& library) { scenes::RegisterFrameworkPopups(library); }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "scenes/menu/SettingsPopUp.h"
 
 #include "framework/consent/ShowCCPAOrUMP.h"
+#include "scenes/framework/FrameworkPopups.h"
 #include "scenes/theme/Theme.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/EmailHelp.h"
@@ -68,7 +69,7 @@ void AddPrivacyEntry(Node links) {
     entry._privacyOptionsButton = options.GetObject();
 }
 
-void AddLinks(SettingsManager& settings, Node parent) {
+void AddLinks(SettingsManager& settings, Node parent, engine::Object& popUp) {
     auto& support = Button(parent, "supportButton", "icons/mail", Text("settings.support"), Size(460, 130), Tone::Sky);
     auto& mail = support.GetObject().Add<EmailHelp>();
     support.onClick.Add(mail, [&mail] { mail.SendEmail(); });
@@ -79,6 +80,7 @@ void AddLinks(SettingsManager& settings, Node parent) {
     policy.onClick.Add(settings, [&settings] { settings.OpenPrivacyPolicyURL(); });
     settings.privacyPolicyButton = policy;
     AddPrivacyEntry(links);
+    AddPrivacyCentreLink(parent, popUp);
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ void AddSettingsPopUp(const HubParts& parts) {
 
     AddSwitches(settings, dialog.content);
     AddLanguageRow(settings, dialog.content);
-    AddLinks(settings, dialog.content);
+    AddLinks(settings, dialog.content, dialog.root);
     dialog.buttons.SetActive(false);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/storage/TemplateLibrary.h"
+#include "scenes/theme/Layout.h"
+
+namespace scenes {
+
+/// The framework's popups that code loads by name from "Popups/": the quit question and the two privacy centres.
+void RegisterFrameworkPopups(engine::TemplateLibrary& library);
+
+/// The settings' way into the privacy centre, which opens over `parent`.
+void AddPrivacyCentreLink(theme::Node links, engine::Object& parent);
+
+}  // namespace scenes

@@ -1,0 +1,102 @@
+#include "support/Journey.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using PrivacyCentre = Journey;
+using Reminders = Journey;
+using Demonstrations = Journey;
+
+TEST_F(PrivacyCentre, AnOptOutQuitsAndTheNextStartTreatsThePlayerAsAMinor) {
+    StartAtMenu();
+    Tap("settingButton");
+    WaitFor("_doNotSellMyDataButton");
+    Tap("privacyCenterButton");
+    WaitFor("doNotSellBtn");
+    EXPECT_TRUE(Shows("Terms of Service"));
+    Tap("doNotSellBtn");
+    Tap("optOutBtn");
+    WaitFor("resetAppMessage");
+    EXPECT_EQ(ReadPrefs().Get("GDPROut", 0), 1);
+    Tap("optoutResetBtn");
+    WaitUntil([&] { return Game().HasQuit(); }, "the game to quit");
+
+    Restart();
+    WaitForBoot();
+    Tap("settingButton");
+    WaitFor("supportButton");
+    EXPECT_FALSE(Has("_doNotSellMyDataButton"));
+    EXPECT_FALSE(Has("_privacyOptionsButton"));
+    ForgetCalls();
+    Tap("supportButton");
+    Wait(1);
+    EXPECT_THAT(Calls("system", "openUrl"), IsEmpty()) << "no mail for a minor";
+}
+
+TEST_F(PrivacyCentre, OpensOnceAndClosesWithoutAChoice) {
+    StartAtMenu();
+    Tap("settingButton");
+    Tap("privacyCenterButton");
+    WaitFor("doNotSellBtn");
+    Game().Back();  // the game's back key closes the settings beneath it, and the centre with them
+    Wait(1);
+    Tap("settingButton");
+    WaitFor("privacyCenterButton");
+    EXPECT_FALSE(Has("doNotSellBtn"));
+    Tap("privacyCenterButton");
+    EXPECT_THAT(FindAll("privacyCenter/doNotSellBtn"), SizeIs(1));
+    ForgetCalls();
+    Tap("privacyPolicyBtn");
+    EXPECT_THAT(Calls("system", "openUrl").back().args.Get<std::string>("url"), HasSubstr("/privacy-policy/"));
+    Tap("privacyCenter/closeButton");
+    WaitUntilGone("doNotSellBtn");
+    EXPECT_EQ(ReadPrefs().Get("GDPROut", 0), 0);
+}
+
+TEST_F(Reminders, ThreeAreScheduledOnLeavingAndNonePendOnReturn) {
+    StartAtMenu();
+    Wait(2);
+    ForgetCalls();
+    Game().Away(60);
+    const auto calls = Calls("notifications");
+    ASSERT_GE(calls.size(), 5U);
+    EXPECT_EQ(calls[0].call, "cancelAll");
+    std::vector<double> hoursAhead;
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(calls[i].call, "send");
+        EXPECT_EQ(calls[i].args.Get<std::string>("channel"), "android_notification_channel");
+        hoursAhead.push_back(calls[i].args.Get<double>("hoursAhead"));
+    }
+    EXPECT_EQ(hoursAhead, (std::vector<double>{2, 8, 24}));
+    EXPECT_EQ(calls.back().call, "cancelAll");
+    EXPECT_EQ(calls.back().args.Get<int>("cancelled"), 3) << "all three were pending until the return";
+    EXPECT_EQ(calls[1].args.Get<std::string>("title"), calls[3].args.Get<std::string>("title"));
+}
+
+TEST_F(Demonstrations, AVariableWrittenJustBeforeAPauseOutlivesAKill) {
+    StartAtMenu();
+    Game().LoadScene("FrameworkDemo");
+    Wait(0.1);
+    EXPECT_TRUE(Logged("Remaking File"));
+    Game().Away(1);
+    Kill();
+    EXPECT_THAT(ReadPrefs().Get<std::string>("CollectionN"), HasSubstr(R"({"value":"John","IdVariable":"c3ef3f30-)"));
+}
+
+TEST_F(Demonstrations, ATimerSetBeforeARestartRingsAfterIt) {
+    StartAtMenu();
+    Game().LoadScene("FrameworkDemo");
+    Tap("setTimerButton");
+    Kill();
+    Start();
+    WaitForBoot();
+    Game().LoadScene("FrameworkDemo");
+    Wait(5);
+    EXPECT_EQ(TextOf("feedback"), "Time Up");
+    EXPECT_FALSE(ReadPrefs().Has("TIME_MANAGER_TEST"));
+}
+
+}  // namespace
