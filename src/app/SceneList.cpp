@@ -19,6 +19,10 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
 }
 
-void RegisterTemplates(engine::TemplateLibrary& library) { scenes::RegisterFrameworkPopups(library); }
+void RegisterTemplates(engine::TemplateLibrary& library) {
+    scenes::RegisterFrameworkPopups(library);
+    library.Register("BasicPackage/GDPR", scenes::ConsentNoticeTemplate());
+    library.Register("BasicPackage/NumericAgeGate", scenes::AgeGateTemplate());
+}
 
 }  // namespace app

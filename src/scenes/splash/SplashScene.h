@@ -1,10 +1,16 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 
 namespace scenes {
 
 /// The first scene of the application.
 void BuildSplashScene(engine::Object& root);
+
+/// The consent notice, "BasicPackage/GDPR", in a layout for each way of holding the device.
+engine::Template ConsentNoticeTemplate();
+/// The age gate with its keypad, "BasicPackage/NumericAgeGate".
+engine::Template AgeGateTemplate();
 
 }  // namespace scenes

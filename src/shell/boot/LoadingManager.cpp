@@ -2,6 +2,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/splash/SplashScreenController.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/GameManager.h"
 #include "shell/save/SaveManager.h"
@@ -35,6 +36,8 @@ engine::Routine LoadingManager::Boot() {
     AWAIT(LoadHub());
     AWAIT(engine::WaitUntil([] { return *GameManager::isReady; }));
     AWAIT(ZoomAway());
+    // The first start's splash has been merged into this scene, and must be let finish.
+    AWAIT(engine::WaitUntil([] { return !Velomark::VeloFramework::SplashScreenController::IsRunning(); }));
     engine::Scenes().Unload(GetObject().GetScene());
 }
 

@@ -79,6 +79,12 @@ def logo():
     word = at(0, 12, stroke(letters, INK, 46)) + stroke(letters, INK, 46) + stroke(letters, BUTTER, 25) + gleams
     sprite("ui/logo", at(-6, 0, word, at(-268, -72, ACORN_CAP, turn=-18, s=.95)), bounds=(-345, -160, 690, 260), scale=1.4)
 
+def studio():
+    """The studio's seal: an acorn in a stitched ring."""
+    nut = puff("M-40 0C-42 46-10 70 0 76C10 70 42 46 40 0Z", OAK, (-18, 22), 5) + stroke("M-20 20q-2 18 8 32", light(OAK), 5)
+    ring = dot(0, 0, 96, CREAM, 5) + oval(0, 0, 80, 80, "none", 3.5, light(WALNUT), dash="9 11")
+    sprite("ui/studio", ring, at(0, 4, nut, at(0, 8, ACORN_CAP, s=.74), s=.9), scale=1.5)
+
 def generate():
-    for draw in (buttons, stitches, surfaces, banners, knobs, effects, hand, logo):
+    for draw in (buttons, stitches, surfaces, banners, knobs, effects, hand, logo, studio):
         draw()
