@@ -14,9 +14,12 @@ TEST_F(Consent, OnlyAnAgeBelowSixteenOrAnOptOutMakesAMinor) {
         const char* optOut;
         bool isMinor;
     };
-    for (const auto [age, optOut, isMinor] :
-         {Case{0, "", false}, {15, "", true}, {16, "", false}, {99, "", false}, {30, "CCPAOut", true},
-          {30, "GDPROut", true}}) {
+    for (const auto [age, optOut, isMinor] : {Case{0, "", false},
+                                              {15, "", true},
+                                              {16, "", false},
+                                              {99, "", false},
+                                              {30, "CCPAOut", true},
+                                              {30, "GDPROut", true}}) {
         engine::Prefs().DeleteAll();
         if (age > 0) engine::Prefs().SetInt(CCPA::kAgeKey, age);
         if (*optOut) engine::Prefs().SetInt(optOut, 1);

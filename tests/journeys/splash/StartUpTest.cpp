@@ -75,7 +75,8 @@ TEST_F(StartUp, AReturningPlayerCanPressPlayWithinFiveSeconds) {
 
 TEST_F(StartUp, TheNoticeAndTheGateFitInEveryLanguage) {
     options.utcOffsetHours = kEurope;
-    for (const char* language : {"en", "es", "fr", "pt", "ru", "zh-Hans", "zh-Hant", "ja", "de", "it", "ko", "vi", "th"}) {
+    for (const char* language :
+         {"en", "es", "fr", "pt", "ru", "zh-Hans", "zh-Hant", "ja", "de", "it", "ko", "vi", "th"}) {
         options.language = language;
         Kill();
         WritePrefs(engine::Json::Object());
