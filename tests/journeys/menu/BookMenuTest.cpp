@@ -81,6 +81,28 @@ TEST_F(BookMenu, OnlyFurnishedPagesOpenTheSelectorAndTheBackKeyRetracesTheWay) {
     EXPECT_TRUE(CanTap("playButton"));
 }
 
+TEST_F(BookMenu, WhileItsLessonIsPendingTheSelectorOpensOnlyOnceForEachPass) {
+    auto save = ReturningPlayer(1);
+    save.tutorialBookReady = true;
+    save.tutorialBook = false;
+    StartAtMenu(save);
+    OpenPages();
+    const auto openSelector = [&] {
+        Tap("page/button");
+        Wait(0.5);
+        const bool isOpen = Has("gameModeSelector");
+        if (isOpen) {
+            Tap("hideSelectorButton");
+            WaitUntilGone("gameModeSelector");
+        }
+        return isOpen;
+    };
+    EXPECT_FALSE(openSelector());
+    engine::FindComponent<BookManager>()->AllowNextGameModeSelectorOpenForTutorial();  // as the lesson does
+    EXPECT_TRUE(openSelector());
+    EXPECT_FALSE(openSelector());
+}
+
 TEST_F(BookMenu, ADoubleTapOnAModeLoadsItsLevelOnce) {
     StartAtMenu(1);
     OpenPages();
