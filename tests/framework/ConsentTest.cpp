@@ -1,6 +1,9 @@
 #include "engine/storage/Preferences.h"
+#include "framework/consent/AgeEntry.h"
+#include "framework/consent/AgeGate.h"
 #include "framework/consent/CCPA.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/theme/Theme.h"
 #include "support/Journey.h"
 
 namespace {
@@ -54,6 +57,41 @@ TEST_F(Consent, TheKeypadKeepsTheLastTwoDigitsAndStoresWhatWasTyped) {
     Wait(0.1);
     EXPECT_EQ(ReadPrefs().Get<int>("PlayerAge"), 99);
     EXPECT_FALSE(Has("NumericAgeGate"));
+}
+
+TEST_F(Consent, TheSliderShowsSixtyFivePlusAndStoresAnAgeWithinItsRange) {
+    static engine::Ref<AgeGate> gate;
+    StartWith([](engine::Object& root) {
+        const auto screen = theme::Screen(root, "canvas");
+        auto& built = root.AddChild("ageGate").Add<AgeGate>();
+        built.ageSlider = theme::Slider(screen.canvas, "ageSlider");
+        built.ageSlider->maxValue = kOldestAge;
+        built.ageTxt = theme::Label(screen.canvas, "ageTxt", "");
+        built.okButton = theme::Box(screen.canvas, "okButton");
+        gate = built;
+    });
+    const auto slideTo = [&](float value) {
+        gate->ageSlider->SetValue(value);
+        gate->SetAgeText();
+        return TextOf("ageTxt");
+    };
+    EXPECT_EQ(slideTo(65), "65+");
+    EXPECT_TRUE(Has("okButton"));
+    EXPECT_EQ(slideTo(0), "- -");
+    EXPECT_FALSE(Has("okButton"));
+
+    struct Case {
+        int age, stored;
+        bool limitsTracking;
+    };
+    for (const auto [age, stored, limitsTracking] :
+         {Case{12, 12, true}, {0, 1, true}, {16, 16, false}, {70, 65, false}}) {
+        ForgetCalls();
+        gate->ageInt = age;
+        gate->SetAge();
+        EXPECT_EQ(engine::Prefs().GetInt(CCPA::kAgeKey), stored) << age;
+        EXPECT_EQ(Calls("system", "engineAnalytics").size(), limitsTracking ? 1u : 0u) << age;
+    }
 }
 
 }  // namespace
