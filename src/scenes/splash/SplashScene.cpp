@@ -56,6 +56,10 @@ void BuildSplashScene(engine::Object& root) {
     auto& animationCanvas = ui::AddOverlayCanvas(holder, "canvasAnimation", sorting::kSplash + 1);
     splash.canvasAnimation = animationCanvas;
     splash.splashAnimation = AddSplashAnimation(animationCanvas);
+    auto& jingle = splash.splashAnimation->Add<engine::AudioSource>();
+    jingle.clip = engine::AudioClip("splash");
+    jingle.playOnAwake = true;
+    splash.animationAudioSource = jingle;
     splash.eventSystem = root.AddChild("eventSystem").Add<ui::EventSystem>().GetObject();
 }
 

@@ -58,7 +58,7 @@ TEST_F(StartUp, AMinorElsewhereSeesOnlyTheAgeGateAndIsNotTracked) {
 
 TEST_F(StartUp, AReturningPlayerCanPressPlayWithinFiveSeconds) {
     options.utcOffsetHours = kEurope;
-    WritePrefs(R"({"MySessions": 6})");
+    WritePrefs(R"({"MySessions": 6, "MUSIC": 0.25})");
     AnswerConsent();
     WriteSave(ReturningPlayer());
     Start();
@@ -67,6 +67,9 @@ TEST_F(StartUp, AReturningPlayerCanPressPlayWithinFiveSeconds) {
     const double seconds = engine::Time().time;
     EXPECT_LT(seconds, 5);
 
+    const auto jingle = Calls("audio", "play").front().args;
+    EXPECT_EQ(jingle.Get<std::string>("clip"), "splash");
+    EXPECT_FLOAT_EQ(jingle.Get<float>("volume"), 0.25f) << "at the volume of the music";
     EXPECT_FALSE(Has("NumericAgeGate") || Has("GDPR"));
     EXPECT_FALSE(Has("SplashScreenController"));
     WaitUntil([&] { return !HasScene(kLoadingScene); }, "the loading screen to leave");
