@@ -42,7 +42,7 @@ void AddSplashImage(SplashScreenController& splash, Node canvas) {
 
     auto& safe = SafeArea(image);
     splash.progressBar = ProgressBar(safe, "progressBar", Bottom({0, 170}), kButter);
-    splash.VMLogo = Picture(safe, "VMLogo", "ui/studio", Bottom({0, 300}, {124, 124})).GetObject();
+    splash.VMLogo = Picture(safe, "VMLogo", "ui/studio", Bottom({0, 256}, {92, 92})).GetObject();
 }
 
 }  // namespace
