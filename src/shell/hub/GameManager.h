@@ -134,7 +134,9 @@ private:
     void WireTownButton();
     void ExplainTownLock();
     const LevelData::BookData* FirstBook() const;
+    /// Regains the energy that is due, and shows what came back once the player can see it.
     void RegainEnergy();
+    engine::Routine ShowRegainedEnergy(int gain);
 
     void FocusBook(const std::string& guid);
     void ChooseBookToReturnTo();

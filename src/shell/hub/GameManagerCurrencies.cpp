@@ -3,8 +3,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/boot/QuobStudio.h"
 #include "shell/currency/Energy.h"
 #include "shell/currency/EnergyEffectController.h"
 #include "shell/currency/LootController.h"
@@ -121,7 +123,13 @@ void GameManager::UpdateEnergyTimeText() {
 }
 
 void GameManager::RegainEnergy() {
-    if (const int gain = UpdateEnergyTime(); gain > 0) SpawnEnergyLoot(gain);
+    if (const int gain = UpdateEnergyTime(); gain > 0) StartRoutine(ShowRegainedEnergy(gain));
+}
+
+/// At a boot the loading screen, and the splash merged into it, would hide the reward from the player.
+engine::Routine GameManager::ShowRegainedEnergy(int gain) {
+    AWAIT(engine::WaitUntil([] { return !engine::Scenes().Find(kLoadingScene); }));
+    SpawnEnergyLoot(gain);
 }
 
 LootController& GameManager::NewLoot() {

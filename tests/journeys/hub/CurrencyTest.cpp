@@ -1,3 +1,4 @@
+#include "shell/boot/QuobStudio.h"
 #include "shell/currency/LootController.h"
 #include "shell/hub/GameManager.h"
 #include "support/Journey.h"
@@ -44,6 +45,7 @@ TEST_F(Currency, EnergyComesBackWhileTheGameIsClosed) {
 
     Restart(7.5 * kHour);
     WaitFor("lootController");
+    EXPECT_FALSE(HasScene(kLoadingScene)) << "the reward must not play behind the loading screen";
     EXPECT_THAT(WatchReward(), ElementsAre("2 / 4", "3 / 4", "4 / 4"));
     EXPECT_EQ(TextOf("energyButton"), "4 / 5");
     EXPECT_EQ(TextOf("countdownTMP"), "1h : 29m");
