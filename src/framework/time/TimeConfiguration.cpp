@@ -1,5 +1,8 @@
 #include "framework/time/TimeConfiguration.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Guard.h"
 #include "engine/storage/Assets.h"
 
