@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/Preferences.h"
 #include "platform/desktop/DiskFolder.h"
 #include "playtest/ControlledClock.h"
 #include "support/TemporaryFolder.h"

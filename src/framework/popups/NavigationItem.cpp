@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/ports/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "framework/popups/NavItemLinks.h"
+#include "framework/time/NTimeManager.h"
 
 namespace Velomark::CentrilizedManager {
 
@@ -91,10 +91,10 @@ void NavigationItem::ReOpen() {
     if (_canvasGroup) _canvasGroup->alpha = 1;
 }
 
-void NavigationItem::CountTimeStarts() { startedTime = engine::Now(); }
+void NavigationItem::CountTimeStarts() { startedTime = TimeManager::NTimeManager::CurrentTime(); }
 
 int NavigationItem::CountTimeEnds() {
-    timeSpent = int((engine::Now() - startedTime).TotalSeconds());
+    timeSpent = int((TimeManager::NTimeManager::CurrentTime() - startedTime).TotalSeconds());
     engine::Prefs().SetInt(TotalTimeKey(), GetTotalTimeOpened() + timeSpent);
     return timeSpent;
 }

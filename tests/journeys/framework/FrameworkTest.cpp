@@ -9,6 +9,7 @@ using testing::SizeIs;
 using PrivacyCentre = Journey;
 using Reminders = Journey;
 using Demonstrations = Journey;
+using BackKey = Journey;
 
 TEST_F(PrivacyCentre, AnOptOutQuitsAndTheNextStartTreatsThePlayerAsAMinor) {
     StartAtMenu();
@@ -54,6 +55,20 @@ TEST_F(PrivacyCentre, OpensOnceAndClosesWithoutAChoice) {
     Tap("privacyCenter/closeButton");
     WaitUntilGone("doNotSellBtn");
     EXPECT_EQ(ReadPrefs().Get("GDPROut", 0), 0);
+}
+
+TEST_F(BackKey, ClosingTheSettingsAsksNothingAndTheMenuAsksOnce) {
+    StartAtMenu();
+    Tap("settingButton");
+    Wait(1);
+    Game().Back();
+    Wait(1);
+    EXPECT_FALSE(Has("settingsPopUp/closeButton"));
+    EXPECT_FALSE(Has("exitPopUp")) << "closing the settings asks nothing";
+    Game().Back();
+    Wait(1);
+    EXPECT_TRUE(Has("exitPopUp"));
+    EXPECT_FALSE(Has("AppExitPopup")) << "one question to quit, not two";
 }
 
 TEST_F(Reminders, ThreeAreScheduledOnLeavingAndNonePendOnReturn) {
