@@ -3,17 +3,18 @@
 #include "engine/ports/Consent.h"
 #include "engine/ports/Device.h"
 #include "engine/scene/Application.h"
-#include "engine/storage/Assets.h"
+#include "framework/splash/BasicSetupData.h"
 
 namespace BasicPackage::SplashScreen::Scripts::Runtime {
 namespace {
 
 /// Whether the studio's set-up data says that the game's age rating has been confirmed.
 bool IsRatingVerified() {
-    constexpr std::string_view kSetupData = "BasicPackage/BasicSetupData";
-    if (!engine::assets::Exists(std::string(kSetupData) + ".json")) return false;
     bool isVerified = false;
-    engine::Guard([&] { isVerified = engine::assets::LoadJson(kSetupData).Get("ESRBVerified", false); });
+    engine::Guard([&] {
+        const auto data = Velomark::VeloFramework::BasicSetupData::Load();
+        isVerified = data && data->ESRBVerified;
+    });
     return isVerified;
 }
 

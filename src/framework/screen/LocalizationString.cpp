@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ports/Device.h"
-#include "engine/storage/Assets.h"
+#include "framework/splash/BasicSetupData.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ constexpr std::string_view kGameName = "{GameName}";
 
 /// The game's name from the studio's set-up data; none, with a warning, without it.
 std::optional<std::string> GameName() {
-    constexpr std::string_view kSetupData = "BasicPackage/BasicSetupData";
     std::optional<std::string> name;
-    if (engine::assets::Exists(std::string(kSetupData) + ".json"))
-        engine::Guard([&] { name = engine::assets::LoadJson(kSetupData).Get<std::string>("gameName"); });
+    engine::Guard([&] {
+        if (const auto data = Velomark::VeloFramework::BasicSetupData::Load()) name = data->gameName;
+    });
     if (!name)
         engine::log::Warning(
             "GameNameData not found in Resources/BasicPackage. Please create one using the "

@@ -33,9 +33,8 @@ TEST_F(Localisation, PutsInTheGamesNameAndThenTheReplacementsInOrder) {
     LocalizationString text;
     text.mydata = {{DeviceLanguage::English, "Welcome to {GameName}, friend"}};
     text.replaceStrings = {{"friend", "pal"}, {"pal", "buddy"}};
-    EXPECT_EQ(text.TextFor(DeviceLanguage::English), "Welcome to {GameName}, buddy");
-    EXPECT_THAT(warnings,
-                testing::ElementsAre(testing::StartsWith("GameNameData not found in Resources/BasicPackage.")));
+    EXPECT_EQ(text.TextFor(DeviceLanguage::English), "Welcome to Pemble, buddy");
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(SetUpParts, AnAnimationsEndShowsAndHidesOthersAndGoes) {
