@@ -1,3 +1,4 @@
+#include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/audio/MusicManager.h"
 #include "support/Journey.h"
@@ -57,6 +58,24 @@ TEST_F(Settings, TheLastTrackAskedForIsTheOneThatPlays) {
     Tap("toggleMusicButton");
     Wait(0.5);
     EXPECT_EQ(Heard(), "music/childhood-friends");
+}
+
+TEST_F(Settings, EffectsAnswerToTheirNameInAnyCaseWhileSoundIsOn) {
+    const auto played = [&] {
+        std::vector<std::string> clips;
+        for (const auto& call : Calls("audio", "play")) clips.push_back(call.args.Get("clip", std::string()));
+        ForgetCalls();
+        return clips;
+    };
+    ForgetCalls();
+    AudioManager::PlaySFX("Select");
+    AudioManager::PlaySFX("no such effect");
+    EXPECT_THAT(played(), testing::ElementsAre("select"));
+
+    Tap("toggleSoundButton");
+    played();
+    AudioManager::PlaySFX("place");
+    EXPECT_THAT(played(), testing::IsEmpty());
 }
 
 TEST_F(Settings, VibrationFollowsItsSwitch) {
