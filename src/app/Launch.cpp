@@ -5,12 +5,28 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/UdpDatagrams.h"
+#include "platform/standins/AdMediationStandIn.h"
+#include "platform/standins/AnalyticsStandIns.h"
 #include "platform/standins/PrivacyStandIns.h"
 #include "platform/standins/StandInNotifications.h"
+#include "platform/standins/StoreStandIn.h"
+#include "scenes/services/StandInSheets.h"
 #include "story/guess/GuessStoryController.h"
 
 namespace app {
 namespace {
+
+/// The stand-ins' screens, in the game's look.
+platform::SheetPainter StandInPainter() {
+    return {.testAd = [](engine::Object& layer) -> platform::TestAdSheet {
+                const auto parts = scenes::BuildTestAd(layer);
+                return {parts.root, parts.countdown, parts.closeButton};
+            },
+            .purchase = [](engine::Object& layer, const platform::PurchaseOffer& offer) -> platform::PurchaseSheet {
+                const auto parts = scenes::BuildPurchaseSheet(layer, offer.title, offer.price);
+                return {parts.root, parts.confirmButton, parts.cancelButton};
+            }};
+}
 
 /// The ports that are the same in the window and in playtest, the stand-ins among them.
 void ProvideSharedPorts(engine::Ports& ports) {
@@ -21,6 +37,10 @@ void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::Attribution>(std::make_shared<platform::AttributionStandIn>());
     ports.Provide<engine::Consent>(std::make_shared<platform::ConsentStandIn>());
     ports.Provide<engine::EngineAnalytics>(std::make_shared<platform::EngineAnalyticsStandIn>());
+    ports.Provide<engine::AdMediation>(std::make_shared<platform::AdMediationStandIn>(StandInPainter()));
+    ports.Provide<engine::Store>(std::make_shared<platform::StoreStandIn>(StandInPainter()));
+    ports.Provide<engine::AppAnalytics>(std::make_shared<platform::AppAnalyticsStandIn>());
+    ports.Provide<engine::Offerwall>(std::make_shared<platform::OfferwallStandIn>());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "framework/time/NTimeManager.h"
 #include "framework/variables/SaveManagerInitializator.h"
 #include "framework/web/HttpRequestCore.h"
+#include "scenes/services/ServiceManagers.h"
+#include "services/ads/ToolAdsManager.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -22,6 +24,8 @@ void AddFrameworkHub(engine::Object& root) {
     velo.timeManager = hub.AddChild("timeManager").Add<Velomark::TimeManager::NTimeManager>();
     velo.notificationManager = hub.AddChild("notificationManager").Add<Velomark::NotificationManager>();
     root.AddChild("SaveManagerInitializator").Add<Velomark::VeloFramework::SaveManagerInitializator>();
+    velo.adsManager = AddAdFacade(hub);
+    AddAnalytics(root);
     auto& popUps = ui::AddOverlayCanvas(hub, "popUpManager", theme::sorting::kFrameworkPopUp);
     velo.popUpManager = popUps.GetObject().Add<PopupNavigationController>();
 

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "services/analytics/VMAnalyticsAdapter.h"
+#include "services/shop/IAPManager.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/Absence.h"
@@ -27,7 +29,18 @@ void GameManager::Awake() {
     CheckAndStartTutorial();
 }
 
-void GameManager::Start() { bookManager->UpdatePageSprite(); }
+void GameManager::Start() {
+    bookManager->UpdatePageSprite();
+    PrewarmIAP();
+}
+
+void GameManager::PrewarmIAP() {
+    if (!IAPManager::instance) return engine::log::Info("[GameManager] PrewarmIAP skipped: IAPManager.instance is null.");
+    if (IAPManager::instance->IsInitialized())
+        return engine::log::Info("[GameManager] PrewarmIAP skipped: IAP already initialized.");
+    engine::log::Info("[GameManager] PrewarmIAP: initializing IAP at start.");
+    IAPManager::instance->InitializePurchasing();
+}
 
 void GameManager::Update() {
     if (tabbedOut || isPaused) return;
@@ -86,6 +99,8 @@ engine::Routine GameManager::LoadTutorialSceneCo() {
 void GameManager::SendAnalyticEvent(const std::string& eventType, const std::string& eventName,
                                     const std::string& eventParams) {
     engine::log::Info("[Analytics] eventType:{} | eventName:{} | eventParams:{}", eventType, eventName, eventParams);
+    VMAnalyticsAdapter::SendEvent(
+        eventType, AnalyticsData{{"eventType", eventType}, {"eventName", eventName}, {"eventParams", eventParams}});
 }
 
 void GameManager::CalculateScreenRegion(float gameplaySize, bool /*cacheCalculatedSize*/) {

@@ -71,6 +71,8 @@ public:
     /// The one way to analytics for game events; the types are "story", "tutorial", "housing" and "gamemode".
     void SendAnalyticEvent(const std::string& eventType, const std::string& eventName, const std::string& eventParams);
     void CalculateScreenRegion(float gameplaySize, bool cacheCalculatedSize);
+    /// Starts the store early, when the cash shop is there and has not started it.
+    void PrewarmIAP();
 
     // The lessons of the main menu.
     void CheckTutorialOnMainMenu();

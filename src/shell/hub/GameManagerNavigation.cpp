@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "services/prompts/AdPopUps.h"
+#include "services/prompts/AdsManager.h"
+#include "services/shop/GrantedItemsPopUp.h"
+#include "services/shop/IAPManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/boot/QuobStudio.h"
@@ -41,12 +45,20 @@ void BehindCover(engine::Action action) {
 
 void GameManager::GoToShop() {
     if (!AcceptTap("GoToShop")) return;
-    BehindCover({});
+    BehindCover({this, [] {
+                     if (!IAPManager::instance) return;
+                     IAPManager::instance->Open();
+                     IAPManager::instance->PromoTab(false);
+                 }});
 }
 
 void GameManager::GoToCurrencyShop() {
     if (!AcceptTap("GoToCurrencyShop")) return;
-    BehindCover({});
+    BehindCover({this, [] {
+                     if (!IAPManager::instance) return;
+                     IAPManager::instance->Open();
+                     IAPManager::instance->CurrencyTab(false);
+                 }});
 }
 
 void GameManager::GoToSetting() {
@@ -121,6 +133,13 @@ void GameManager::GoToHome(const std::string& homeScene) {
 
 void GameManager::BackButtonFunction() {
     if (IconTransition::IsLocked()) return;
+    if (IsShowing(adGoldForced)) return adGoldForced->Close();
+    if (IsShowing(adGold)) return adGold->Close();
+    if (IsShowing(adHint)) return adHint->Close();
+    if (IsShowing(AdsManager::instance)) return AdsManager::instance->CloseAdPrompt();
+    if (IAPManager::instance && IsShowing(IAPManager::instance->isoFurniturePurchasePopUp))
+        return IAPManager::instance->isoFurniturePurchasePopUp->OnCloseButtonPressed();
+    if (IsShowing(IAPManager::instance)) return IAPManager::instance->Close();
     if (IsShowing(requirementPopUp)) return requirementPopUp->Close();
     if (IsShowing(SettingsManager::instance)) return SettingsManager::instance->OnClose();
     if (IsShowing(bookManager->gameModeSelector)) return bookManager->HideGameModeSelector();

@@ -1,0 +1,84 @@
+#include "services/ads/OfferwallService.h"
+
+#include "engine/core/Log.h"
+#include "engine/ports/Offerwall.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/Deployment.h"
+#include "engine/storage/Preferences.h"
+#include "framework/consent/CCPA.h"
+
+namespace {
+
+engine::Offerwall& Wall() { return engine::App().Port<engine::Offerwall>(); }
+
+}  // namespace
+
+void OfferwallService::OnEnable() {
+    engine::Offerwall& wall = Wall();
+    wall.onConnected.Add(this, [] {
+        engine::log::Info("Wallgate. Connect Success");
+        Wall().AskCurrencyBalance();
+    });
+    wall.onConnectFailed.Add(this, [](int code, const std::string& message) {
+        engine::log::Info("Wallgate. HandleConnectFailed, code: {}, message: {}", code, message);
+    });
+    wall.onPlacementRequest.Add(this, [this](const std::string& placement, bool hasContent, const std::string& why) {
+        OnPlacementRequest(placement, hasContent, why);
+    });
+    wall.onContentShown.Add(this, [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentShow"); });
+    wall.onContentDismissed.Add(this,
+                                [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentDismiss"); });
+    wall.onBalance.Add(this, [](const std::string& currency, int balance) {
+        engine::log::Info("Wallgate. HandleGetCurrencyBalanceResponse: currencyName: {}, balance: {}", currency, balance);
+        engine::Prefs().SetInt("currentEarnedCurrencyBalance", balance);
+    });
+    wall.onEarnedCurrency.Add(this, [this](const std::string& currency, int amount) {
+        engine::log::Info("Wallgate. HandleEarnedCurrency: currencyName: {}, amount: {}", currency, amount);
+        onOfferwallCreditAvaible.Invoke(amount);
+    });
+    if (!wall.IsConnected() && !CCPA::isMinor()) StartRoutine(WaitToInitializeWallgate());
+}
+
+void OfferwallService::OnDisable() {
+    engine::Offerwall& wall = Wall();
+    wall.onConnected.Remove(this);
+    wall.onConnectFailed.Remove(this);
+    wall.onPlacementRequest.Remove(this);
+    wall.onContentShown.Remove(this);
+    wall.onContentDismissed.Remove(this);
+    wall.onBalance.Remove(this);
+    wall.onEarnedCurrency.Remove(this);
+}
+
+void OfferwallService::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && !CCPA::isMinor()) Wall().AskCurrencyBalance();
+}
+
+engine::Routine OfferwallService::WaitToInitializeWallgate() {
+    AWAIT(engine::WaitSeconds(kConnectDelaySeconds));
+    Wall().Connect(engine::Deployment().Get("offerwallKey"));
+}
+
+void OfferwallService::ShowOfferwall() {
+    if (CCPA::isMinor()) return engine::log::Info("Wallgate. Not showing to minors");
+    if (!Wall().IsConnected()) return engine::log::Info("Wallgate. Can't show OfferWall, not yet connected");
+    engine::log::Info(std::exchange(hasPlacement_, true) ? "OPEN OFFER WALL 1" : "OPEN OFFER WALL 2");
+    Wall().RequestPlacement(PlacementName);
+}
+
+void OfferwallService::OnPlacementRequest(const std::string& placement, bool hasContent, const std::string& failure) {
+    if (!failure.empty()) {
+        engine::log::Info("WGPlacement: HandlePlacementRequestFailure. Request for {} has failed because: {}", placement,
+                          failure);
+        if (placement == PlacementName) onOfferwallLoadedS.Invoke();
+        return;
+    }
+    engine::log::Info("WGPlacement. HandlePlacementRequestSuccess for {}", placement);
+    if (CCPA::isMinor()) return;
+    if (!hasContent) return engine::log::Info("WGPlacement. No content available for {}", placement);
+    engine::log::Info("WGPlacement. Content available for {}", placement);
+    if (placement != PlacementName) return;
+    onOfferwallLoadedS.Invoke();
+    engine::log::Info(":::: Show offer wall immediately ::::");
+    Wall().ShowPlacement(placement);
+}

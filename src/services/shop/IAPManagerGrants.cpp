@@ -1,0 +1,170 @@
+// What each purchase and each ad refill grants, and the purchase log.
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/core/Strings.h"
+#include "services/prompts/AdsManager.h"
+#include "services/shop/GrantedItemsPopUp.h"
+#include "services/shop/IAPManager.h"
+#include "shell/hub/GameManager.h"
+#include "shell/save/SaveManager.h"
+
+namespace {
+
+SaveManager::PremiumData& Premium() { return SaveManager::data->premiumData; }
+
+/// The pieces of the mega sticker pack: up to `count` different catalogue entries, drawn at random.
+std::vector<const IsoFurnitureData::Data*> DrawPieces(const IsoFurnitureData& catalogue, int count) {
+    std::vector<const IsoFurnitureData::Data*> pool;
+    for (const auto& piece : catalogue.data)
+        if (!engine::IsBlank(piece.guid)) pool.push_back(&piece);
+    for (size_t n = pool.size(); n >= 2; --n) std::swap(pool[n - 1], pool[size_t(engine::Random().Range(0, int(n)))]);
+    pool.resize(std::min(pool.size(), size_t(count)));
+    return pool;
+}
+
+}  // namespace
+
+void IAPManager::Log(const std::string& productID, const std::string& currency, int amount) {
+    Premium().transactionLog.emplace_back(productID, currency, amount);
+}
+
+void IAPManager::AddCurrency(ShopGrant grant, int amount) {
+    GameManager& hub = *GameManager::instance;
+    if (grant == ShopGrant::Energy) hub.AddEnergy(amount, false);
+    if (grant == ShopGrant::Gold) hub.AddGold(amount, false);
+    if (grant == ShopGrant::AdsSkip) hub.AddAdSkip(amount, false);
+}
+
+void IAPManager::GetStarterPack() {
+    Premium().hasStarterPack = true;
+    AddCurrency(ShopGrant::Energy, Reward_StarterEnergy);
+    AddCurrency(ShopGrant::Gold, Reward_StarterGold);
+    AddCurrency(ShopGrant::AdsSkip, Reward_StarterAdsSkip);
+    Log("starterpack", "pack", 0);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
+
+void IAPManager::GetInfiniteEnergy() {
+    Premium().hasInfiniteEnergyPack = true;
+    Log("energypass", "pack", 9999);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+    GameManager::instance->UpdateEnergyTime();
+}
+
+void IAPManager::GetNoAds() {
+    Premium().hasNoAds = true;
+    Log("noads", "pack", 0);
+    SaveManager::SaveGame();
+}
+
+void IAPManager::GetEnergyTier(int tier) {
+    const auto amount = TierAmount(ShopGrant::Energy, tier);
+    if (!amount) {
+        engine::log::Info("GetEnergyTier: invalid tier");
+        return UpdateCurrencyAndNotification();
+    }
+    AddCurrency(ShopGrant::Energy, *amount);
+    Log(fmt::format("energy_{}", *amount), "energy", *amount);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
+
+void IAPManager::GetGoldTier(int tier) {
+    const auto amount = TierAmount(ShopGrant::Gold, tier);
+    if (!amount) {
+        engine::log::Info("GetGoldTier: invalid tier");
+        return UpdateCurrencyAndNotification();
+    }
+    AddCurrency(ShopGrant::Gold, *amount);
+    Log(fmt::format("gold_{}", *amount), "gold", *amount);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
+
+void IAPManager::GetAdsSkipTier(int tier) {
+    const auto amount = TierAmount(ShopGrant::AdsSkip, tier);
+    if (!amount) {
+        engine::log::Info("GetAdsSkipTier: invalid tier");
+        return UpdateCurrencyAndNotification();
+    }
+    AddCurrency(ShopGrant::AdsSkip, *amount);
+    Log(fmt::format("adskip_{}", *amount), "adsskip", *amount);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
+
+void IAPManager::GetMegaStickerPack() {
+    if (Premium().hasMegaStickerPack) {
+        engine::log::Info("[IAPManager] GetMegaStickerPack: already purchased, skipping duplicate grant.");
+        return UpdateCurrencyAndNotification();
+    }
+    if (!GameManager::instance || !GameManager::instance->isoFurnitureData)
+        return engine::log::Warning("[IAPManager] GetMegaStickerPack: missing GameManager or IsoFurnitureData.");
+    const auto pieces = DrawPieces(*GameManager::instance->isoFurnitureData, MegaStickerPackPieces);
+    if (pieces.empty()) return engine::log::Warning("[IAPManager] GetMegaStickerPack: no furniture data available.");
+
+    std::set<std::string> newPieces;
+    for (const auto* piece : pieces) {
+        if (SaveManager::GetIsoFurnitureAmount(piece->guid) <= 0) newPieces.insert(piece->guid);
+        SaveManager::AddIsoFurniture(piece->guid, 1);
+    }
+    Premium().hasMegaStickerPack = true;
+    Log("megastickerpack", "pack", int(pieces.size()));
+    SaveManager::SaveGame();
+    UpdateCurrencyAndNotification();
+    if (!isoFurniturePurchasePopUp) return;
+    isoFurniturePurchasePopUp->SetupGroups(pieces, newPieces);
+    isoFurniturePurchasePopUp->Open({});
+}
+
+void IAPManager::EnsureStarterPackPurchaseFlag() {
+    const auto& log = Premium().transactionLog;
+    const auto has = [&log](std::string_view id) {
+        return std::any_of(log.begin(), log.end(), [id](const auto& record) { return record.productID == id; });
+    };
+    bool changed = false;
+    for (auto [flag, id] : {std::pair{&Premium().hasStarterPack, "starterpack"},
+                            {&Premium().hasInfiniteEnergyPack, "energypass"},
+                            {&Premium().hasMegaStickerPack, "megastickerpack"}})
+        if (!*flag && has(id)) changed = *flag = true;
+    if (changed) SaveManager::SaveGame();
+}
+
+void IAPManager::PlayEnergyAds() {
+    engine::log::Info("PlayEnergyAds, energyAds: {}", Premium().energyAds);
+    if (Premium().energyAds <= 0 || !AdsManager::instance) return;
+    AdsManager::instance->OpenAndStageAdsAction(AdsKey_Energy, [this] { EnergyAdsReward(); }, {});
+}
+
+void IAPManager::EnergyAdsReward() {
+    if (Premium().energyAds > 0) {
+        GameManager::instance->AddEnergy(Amount_EnergyAds, false);
+        --Premium().energyAds;
+        Log(AdsKey_Energy, "energy", Amount_EnergyAds);
+    }
+    engine::log::Info("EnergyAdsReward: {}", Premium().energyAds);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
+
+void IAPManager::PlayGoldQuobAds() {
+    engine::log::Info("PlayGoldQuobAds, goldAds: {}", Premium().goldAds);
+    if (Premium().goldAds <= 0 || !AdsManager::instance) return;
+    AdsManager::instance->OpenAndStageAdsAction(AdsKey_Gold, [this] { GoldQuobAdsReward(); }, {});
+}
+
+void IAPManager::GoldQuobAdsReward() {
+    if (Premium().goldAds > 0) {
+        GameManager::instance->AddGold(Amount_GoldAds, false);
+        --Premium().goldAds;
+        Log(AdsKey_Gold, "gold", Amount_GoldAds);
+    }
+    engine::log::Info("GoldQuobAdsReward: {}", Premium().goldAds);
+    UpdateCurrencyAndNotification();
+    SaveManager::SaveGame();
+}
