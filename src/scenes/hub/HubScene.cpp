@@ -7,6 +7,8 @@
 #include "scenes/hub/Transition.h"
 #include "scenes/menu/BookMenu.h"
 #include "scenes/menu/SettingsPopUp.h"
+#include "scenes/services/AdPrompts.h"
+#include "scenes/services/CashShop.h"
 #include "scenes/theme/Theme.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/utility/DebugManager.h"
@@ -45,6 +47,8 @@ void Build(engine::Object& root) {
     AddSettingsPopUp(parts);
     AddRequirementPopUp(parts);
     AddExitPopUp(parts);
+    AddAdPrompts(parts);
+    AddCashShop(parts);
     AddRewards(parts);
     AddReminders(parts);
     AddTransition(parts);

@@ -121,6 +121,8 @@ private:
     bool HasUnplaced(int stage) const;
     bool HasUnfinishedRecord() const;
     void OpenSupportAd(SupportAd prompt) const;
+    /// Whether one of the two gold offers is up, so that no second one opens.
+    static bool IsSupportAdShowing();
     void SkipFullStages();
     void StoreStage() const;
     float UnrecordedSeconds() const;

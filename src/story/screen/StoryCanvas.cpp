@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Time.h"
+#include "services/prompts/AdPopUps.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/hub/GameManager.h"
 #include "shell/popups/Buttons.h"
 #include "story/flow/LevelController.h"
 #include "story/guess/GuessStoryController.h"
@@ -160,12 +162,18 @@ void StoryCanvas::GoToSetting() { LevelController::GoToSetting(); }
 
 void StoryCanvas::ShowWatchAdForGold() {
     if (!TakesInput(StageController::Running())) return;
+    if (GameManager::instance && GameManager::instance->adGold) GameManager::instance->adGold->Open();
 }
 
 void StoryCanvas::ShowWatchAdHint() {
     if (TryShowGuessStoryHint(false)) return;
     const StoryController* play = ActiveStoryController();
     if (!CanBeHinted(play) || play->IsStageFull()) return;
+    OpenAdHint();
+}
+
+void StoryCanvas::OpenAdHint() {
+    if (GameManager::instance && GameManager::instance->adHint) GameManager::instance->adHint->Open();
 }
 
 bool StoryCanvas::TryShowGuessStoryHint(bool bypassAds) {
@@ -174,7 +182,7 @@ bool StoryCanvas::TryShowGuessStoryHint(bool bypassAds) {
     const bool isFree = bypassAds || GuessStoryController::IsQATestMode;
     if (!play->HasAvailableStoryHint())
         play->RefreshStoryHintButtonVisibility();
-    else if (!play->IsStageFull() && isFree)
-        play->GetStoryHint();
+    else if (!play->IsStageFull())
+        isFree ? play->GetStoryHint() : OpenAdHint();
     return true;
 }

@@ -102,6 +102,7 @@ public:
     static void GoToSetting();
     static void ShowWatchAdForGold();
     static void ShowWatchAdHint();
+    static void OpenAdHint();
     static void ShowFTUEHint() { TryShowGuessStoryHint(true); }
     /// False when there is no guess play to ask.
     static bool TryShowGuessStoryHint(bool bypassAds);

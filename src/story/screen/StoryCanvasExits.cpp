@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "services/prompts/AdsManager.h"
 #include "shell/currency/LootController.h"
 #include "shell/hub/GameManager.h"
 #include "shell/navigation/IconTransition.h"
@@ -31,7 +32,8 @@ void StoryCanvas::OnReward() {
 
 void StoryCanvas::OnAdsReward() {
     engine::log::Info("OnAdsReward");
-    if (isRewardPaid_) return;
+    if (isRewardPaid_ || !AdsManager::instance) return;
+    AdsManager::instance->OpenAndStageAdsAction("", [this] { PayReward(kAdReward); }, {});
 }
 
 /// The guess play has paid its energy at the start; the replay modes pay here.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/theme/Theme.h"
+
+class IAPManager;
+class RestorePurchaseButton;
+
+// The pieces of the cash shop's panel, built in CashShop*.cpp.
+namespace scenes::shop {
+
+/// The cards of the promotion tab, in a scrolling column.
+void AddPromotionTab(IAPManager& shop, theme::Node tabs);
+/// The products of the currency tab and the two ad refills.
+void AddCurrencyTab(IAPManager& shop, theme::Node tabs);
+/// A price button of natural width on a card.
+ui::Button& AddPriceButton(theme::Node card, theme::Spot spot, theme::Tone tone = theme::Tone::Butter);
+/// A disc with a picture on it.
+ui::Image& AddDisc(theme::Node parent, std::string name, std::string_view icon, theme::Spot spot, theme::Color color,
+                   float iconSize);
+/// The restore link, which the shop hides on this platform.
+RestorePurchaseButton& AddRestore(theme::Node column, std::string name);
+/// Makes the object a member that the shop's animations move.
+ui::RectTransform& AddPivot(theme::Node parent, std::string name, theme::Spot spot);
+
+}  // namespace scenes::shop
