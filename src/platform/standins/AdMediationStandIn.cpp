@@ -134,8 +134,7 @@ void AdMediationStandIn::CloseSheet() {
 void AdMediationStandIn::LoadInterstitial(const std::string& adUnitId) {
     RecordCall("ads", "loadInterstitial", {{"adUnitId", adUnitId}});
     Later([this, adUnitId] {
-        if (SetOutcome() == AdOutcome::Unavailable)
-            return onInterstitialLoadFailed.Invoke({509, "Load Fail: no fill"});
+        if (SetOutcome() == AdOutcome::Unavailable) return onInterstitialLoadFailed.Invoke({509, "Load Fail: no fill"});
         isInterstitialLoaded_ = true;
         onInterstitialLoaded.Invoke(adUnitId);
     });

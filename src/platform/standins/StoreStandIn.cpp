@@ -85,10 +85,12 @@ void StoreStandIn::Purchase(const std::string& productId) {
     const bool isListed = isInitialized_ && listing_.contains(productId);
     const auto definition = std::find_if(registered_.begin(), registered_.end(),
                                          [&](const auto& product) { return product.id == productId; });
-    const bool isOwned = definition != registered_.end() &&
-                         definition->type == engine::ProductType::NonConsumable && owned_.contains(productId);
+    const bool isOwned = definition != registered_.end() && definition->type == engine::ProductType::NonConsumable &&
+                         owned_.contains(productId);
     if (!purchasing_.empty() || !isListed || isOwned) {
-        const char* reason = isOwned ? "DuplicateTransaction" : isListed ? "ExistingPurchasePending" : "ProductUnavailable";
+        const char* reason = isOwned    ? "DuplicateTransaction"
+                             : isListed ? "ExistingPurchasePending"
+                                        : "ProductUnavailable";
         Later([this, productId, reason] { onPurchaseFailed.Invoke(productId, reason); });
         return;
     }

@@ -8,8 +8,8 @@
 #include "framework/variables/SaveManagerInitializator.h"
 #include "framework/web/HttpRequestCore.h"
 #include "scenes/services/ServiceManagers.h"
-#include "services/ads/ToolAdsManager.h"
 #include "scenes/theme/Theme.h"
+#include "services/ads/ToolAdsManager.h"
 
 namespace scenes {
 

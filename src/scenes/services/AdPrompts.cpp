@@ -44,7 +44,8 @@ void AddTicketPrompt(const HubParts& parts) {
     auto& prompt = AddPopUp<AdsManager>(parts, "AdsManager", dialog);
     prompt.adsTicketQty = amount;
     prompt.closeButton = dialog.closeButton;
-    prompt.popUpNoButton = Button(dialog.buttons, "popUpNoButton", "icons/video", Text("ads.watchVideo"), {}, Tone::Cream);
+    prompt.popUpNoButton =
+        Button(dialog.buttons, "popUpNoButton", "icons/video", Text("ads.watchVideo"), {}, Tone::Cream);
     prompt.popUpYesButton = Button(dialog.buttons, "popUpYesButton", "icons/ticket", Text("ads.useTicket"));
 }
 

@@ -17,7 +17,8 @@ constexpr float kCounterWidth = 236;
 
 engine::Ref<ui::RectTransform> AddCounter(Node safe, std::string name, std::string_view icon, float x,
                                           engine::Ref<ui::Text>& amount) {
-    const CounterParts counter = Counter(safe, std::move(name), icon, TopLeft({x, kTopBarY}, {kCounterWidth, 92}), false);
+    const CounterParts counter =
+        Counter(safe, std::move(name), icon, TopLeft({x, kTopBarY}, {kCounterWidth, 92}), false);
     amount = counter.amount;
     return &ui::RectOf(counter.root);
 }
@@ -39,7 +40,8 @@ void AddGreeting(Node safe) {
 
 /// A tab button of the bottom bar, with the highlight that moves onto the open one.
 ui::Button& AddTabButton(Node bar, std::string name, std::string_view icon, const Words& words, float x, float width,
-                         engine::Ref<ui::Image>& image, engine::Ref<ui::Image>& highlight, engine::Ref<ui::Text>& label) {
+                         engine::Ref<ui::Image>& image, engine::Ref<ui::Image>& highlight,
+                         engine::Ref<ui::Text>& label) {
     auto& glow = Picture(bar, name + "Highlight", "ui/button-butter", Bottom({x, -400}, {width + 30, 168}), kButter);
     highlight = glow;
     auto& button = Button(bar, std::move(name), icon, words, Bottom({x, 86}, {width, 142}), Tone::Cream);
@@ -51,9 +53,9 @@ ui::Button& AddTabButton(Node bar, std::string name, std::string_view icon, cons
 
 void AddBottomBar(IAPManager& shop, Node safe) {
     auto& bar = safe->Add<ShopBottomBar>();
-    shop.promoTabButton = AddTabButton(safe, "promoTabButton", "icons/gift", Text("shop.promoTab"), -330, 340,
+    shop.promoTabButton = AddTabButton(safe, "promoTabButton", "icons/gift", Text("shop.promoTab"), -340, 320,
                                        bar.promoImage, bar.promoImage1, bar.promoTMP);
-    shop.currencyTabButton = AddTabButton(safe, "currencyTabButton", "icons/gold", Text("shop.currencyTab"), 100, 480,
+    shop.currencyTabButton = AddTabButton(safe, "currencyTabButton", "icons/gold", Text("shop.currencyTab"), 90, 520,
                                           bar.tixImage, bar.tixImage1, bar.currencyTMP);
     bar.mainMenuButton = IconButton(safe, "mainMenuButton", "icons/home", Bottom({430, 86}));
     shop.bottomBar = bar;
@@ -78,8 +80,8 @@ void AddCashShop(const HubParts& parts) {
     const ScreenParts screen = Screen(holder, "cashShop", sorting::kCashShop);
     Backdrop(screen.canvas, kLagoon);
     shop.baseObject = screen.canvas;
-    shop.uiText = AddTextList(holder, {"shop.energy", "shop.gold", "shop.tickets", "shop.unused", "shop.rewards",
-                                       "shop.watch"});
+    shop.uiText =
+        AddTextList(holder, {"shop.energy", "shop.gold", "shop.tickets", "shop.unused", "shop.rewards", "shop.watch"});
     AddTopBar(shop, screen.safe);
     AddGreeting(screen.safe);
     auto& tabs = Box(screen.safe, "tabs", Fill({0, 430, 0, 200}));

@@ -32,7 +32,8 @@ IAPPackButton& AddPack(Node column, const PackLook& look, engine::Ref<ui::RectTr
     auto& group = Box(card, "art", Left({160, 0}, {240, 240}));
     AddDisc(group, "disc", look.icon, Fill(), kCream, 170);
     art = &ui::RectOf(group);
-    pack.titleTMP = Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, 226}), kHeading.Aligned(TextAlign::Left));
+    pack.titleTMP =
+        Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, 226}), kHeading.Aligned(TextAlign::Left));
     Label(card, "note", Text(look.note), Fill({300, 110, 40, 170}), kCaption.Aligned(TextAlign::Left));
     pack.button = AddPriceButton(card, BottomRight({-190, 78}, {320, 130}));
     pack.costTMP = LabelOf(*pack.button);
@@ -70,7 +71,8 @@ void AddPromotionTab(IAPManager& shop, Node tabs) {
     Node column = view.content;
 
     engine::Ref<ui::RectTransform> art;
-    shop.starterPack = AddPack(column, {"starterPack", "shop.starterPack", "shop.starterPackNote", "icons/gift", kApricot, 430}, art);
+    shop.starterPack =
+        AddPack(column, {"starterPack", "shop.starterPack", "shop.starterPackNote", "icons/gift", kApricot, 430}, art);
     AddStarterContents(shop, *shop.starterPack->GetObject().Find("card"));
     shop.starterPackAnim->group = art;
 
@@ -78,11 +80,11 @@ void AddPromotionTab(IAPManager& shop, Node tabs) {
         AddPack(column, {"infiniteEnergyPack", "shop.energyPass", "shop.energyPassNote", "icons/infinity", kSky}, art);
     Float<EnergyPackButton>(shop.infiniteEnergyPack->GetObject(), art);
 
-    shop.megaStickerPack =
-        AddPack(column, {"megaStickerPack", "shop.megaStickerPack", "shop.megaStickerPackNote", "icons/stickers", kLilac},
-                art);
+    shop.megaStickerPack = AddPack(
+        column, {"megaStickerPack", "shop.megaStickerPack", "shop.megaStickerPackNote", "icons/stickers", kLilac}, art);
     auto& mega = Float<MegaStickerPackButton>(shop.megaStickerPack->GetObject(), art);
-    for (const auto& [icon, where] : {std::pair{"icons/heart", Vec2{-100, 90}}, std::pair{"icons/furniture", Vec2{100, -80}}})
+    for (const auto& [icon, where] :
+         {std::pair{"icons/heart", Vec2{-100, 90}}, std::pair{"icons/furniture", Vec2{100, -80}}})
         mega.props.push_back(&ui::RectOf(Picture(art->GetObject(), "prop", icon, Center(where, {70, 70})).GetObject()));
     mega.propMultipliers = {1, -1};
 

@@ -27,8 +27,8 @@ TestAdParts BuildTestAd(engine::Object& layer) {
 PurchaseSheetParts BuildPurchaseSheet(engine::Object& layer, const std::string& title, const std::string& price) {
     const ScreenParts screen = Screen(layer, "testPurchase", sorting::kSystem);
     Dimmer(screen.canvas);
-    auto& sheet = Panel(screen.canvas, "sheet", BottomBand(380, 840, 30));
-    Label(sheet, "label", "Test purchase", TopBand(-90, 80), kCaption.Colored(kWalnut));
+    auto& sheet = Panel(screen.canvas, "sheet", BottomBand(450, 840, 30));
+    Pill(sheet, "label", "Test purchase", Top({0, -90}, {420, 92}), kRose);
     auto& product = Card(sheet, "product", TopBand(-290, 260, 60), Light(kButter));
     auto& icon = Picture(product, "badge", "ui/circle", Left({140, 0}, {180, 180}), kCream);
     Picture(icon, "icon", "icons/shop", Size(116, 116));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scenes/theme/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "scenes/theme/Layout.h"
 
 // What the device shows in place of a real video or a real store: plainly labelled stand-ins.
 namespace scenes {

@@ -12,7 +12,9 @@ const std::string& InterstitialUnit() { return engine::Deployment().Get("interst
 
 }  // namespace
 
-void MediationInterstitialManager::Subscribe() { MediationAds::OnMediationInitialized().Add(this, [this] { Load(); }); }
+void MediationInterstitialManager::Subscribe() {
+    MediationAds::OnMediationInitialized().Add(this, [this] { Load(); });
+}
 
 void MediationInterstitialManager::Unsubscribe() {
     MediationAds::OnMediationInitialized().Remove(this);
@@ -71,7 +73,9 @@ void MediationInterstitialManager::LoadInterstitial() {
     Service().LoadInterstitial(InterstitialUnit());
 }
 
-bool MediationInterstitialManager::IsReady() const { return hasAd_ && Service().IsInterstitialReady(InterstitialUnit()); }
+bool MediationInterstitialManager::IsReady() const {
+    return hasAd_ && Service().IsInterstitialReady(InterstitialUnit());
+}
 
 void MediationInterstitialManager::ShowInterstitial(const std::string& placement) {
     const bool isReady = IsReady();
@@ -93,7 +97,8 @@ void MediationBannerManager::Load() {
     Service().CreateBanner({engine::Deployment().Get("bannerAdUnit"), AdSize, BannerPosition, PlacementName,
                             DisplayOnLoad, RespectSafeArea});
     hasBanner_ = true;
-    Service().onBannerEvent.Add(this, [this](const std::string& name, const std::string& info) { OnEvent(name, info); });
+    Service().onBannerEvent.Add(this,
+                                [this](const std::string& name, const std::string& info) { OnEvent(name, info); });
     Service().LoadBanner();
 }
 

@@ -108,8 +108,8 @@ engine::Routine MediationRewardedVideoManager::RewardUser(engine::AdPlacement pl
     AWAIT(engine::WaitUntil([this] { return videoclosed; }));
     AWAIT(engine::WaitRealSeconds(kRewardDelaySeconds));
     End(video, placement, true, std::nullopt);
-    VMAnalyticsAdapter::SendEvent("AdRevenue", std::vector<engine::AnalyticsParameter>{
-                                                   {"Micros", int64_t(placement.rewardAmount)}});
+    VMAnalyticsAdapter::SendEvent("AdRevenue",
+                                  std::vector<engine::AnalyticsParameter>{{"Micros", int64_t(placement.rewardAmount)}});
 }
 
 engine::Routine MediationRewardedVideoManager::EndWithoutReward(int video) {

@@ -25,11 +25,13 @@ void OfferwallService::OnEnable() {
     wall.onPlacementRequest.Add(this, [this](const std::string& placement, bool hasContent, const std::string& why) {
         OnPlacementRequest(placement, hasContent, why);
     });
-    wall.onContentShown.Add(this, [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentShow"); });
-    wall.onContentDismissed.Add(this,
-                                [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentDismiss"); });
+    wall.onContentShown.Add(this,
+                            [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentShow"); });
+    wall.onContentDismissed.Add(
+        this, [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentDismiss"); });
     wall.onBalance.Add(this, [](const std::string& currency, int balance) {
-        engine::log::Info("Wallgate. HandleGetCurrencyBalanceResponse: currencyName: {}, balance: {}", currency, balance);
+        engine::log::Info("Wallgate. HandleGetCurrencyBalanceResponse: currencyName: {}, balance: {}", currency,
+                          balance);
         engine::Prefs().SetInt("currentEarnedCurrencyBalance", balance);
     });
     wall.onEarnedCurrency.Add(this, [this](const std::string& currency, int amount) {
@@ -68,8 +70,8 @@ void OfferwallService::ShowOfferwall() {
 
 void OfferwallService::OnPlacementRequest(const std::string& placement, bool hasContent, const std::string& failure) {
     if (!failure.empty()) {
-        engine::log::Info("WGPlacement: HandlePlacementRequestFailure. Request for {} has failed because: {}", placement,
-                          failure);
+        engine::log::Info("WGPlacement: HandlePlacementRequestFailure. Request for {} has failed because: {}",
+                          placement, failure);
         if (placement == PlacementName) onOfferwallLoadedS.Invoke();
         return;
     }

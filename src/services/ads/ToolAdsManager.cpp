@@ -22,16 +22,17 @@ void ToolAdsManager::Awake() {
     MediationAds::OnMediationInitialized().Add(this, [this] { WireUpManagers(); });
     if (MediationAds::Initialized()) WireUpManagers();
     if (_offerwallManager)
-        _offerwallManager->onOfferwallCreditAvaible.Add(this, [this](int amount) { OnOfferwallCreditReceived(amount); });
+        _offerwallManager->onOfferwallCreditAvaible.Add(this,
+                                                        [this](int amount) { OnOfferwallCreditReceived(amount); });
 }
 
 void ToolAdsManager::WireUpManagers() {
     if (std::exchange(itsSubscribed, true)) return;
     if (auto* rewarded = RewardedManager()) {
-        rewarded->onVideoAdHasEnded.Add(this, [this](const auto& placement, bool completed, const auto& name,
-                                                     const auto& error) {
-            OnVideoHasFinished(placement, completed, name, error);
-        });
+        rewarded->onVideoAdHasEnded.Add(
+            this, [this](const auto& placement, bool completed, const auto& name, const auto& error) {
+                OnVideoHasFinished(placement, completed, name, error);
+            });
         rewarded->onAdAvaible.Add(this, [this](bool status) { onVideoAdAvaible.Invoke(status); });
     }
     if (auto* interstitial = InterstitialManager()) {
@@ -72,18 +73,19 @@ void ToolAdsManager::ShowVideoAd(VideoEnd callback, const std::string& placement
 
 void ToolAdsManager::OnVideoHasFinished(const engine::AdPlacement& placement, bool completed,
                                         const std::string& placementName, const std::optional<engine::AdError>& error) {
-    const PlacementReward reward(placement.placementName == "DefaultRewardedVideo" ? placementName
-                                                                                   : placement.placementName,
-                                 placement.rewardName, placement.rewardAmount);
+    const PlacementReward reward(
+        placement.placementName == "DefaultRewardedVideo" ? placementName : placement.placementName,
+        placement.rewardName, placement.rewardAmount);
     engine::log::Info("Velo OnVideoHasFinished");
     if (loaderObject) loaderObject->SetActive(false);
     if (!CCPA::isMinor()) {
         const char* status = error ? "Error" : completed ? "Completed" : "Cancelled";
         const char* statusId = error ? "-1" : completed ? "1" : "0";
-        VMAnalyticsAdapter::SendAppAnalytics("AdPlacement_Video", AnalyticsData{{"PlacementName", reward.PlacementName},
-                                                                                {"Error", error ? error->description : "0"},
-                                                                                {"Status", status},
-                                                                                {"StatusID", statusId}});
+        VMAnalyticsAdapter::SendAppAnalytics("AdPlacement_Video",
+                                             AnalyticsData{{"PlacementName", reward.PlacementName},
+                                                           {"Error", error ? error->description : "0"},
+                                                           {"Status", status},
+                                                           {"StatusID", statusId}});
     }
     if (_videoEndCallback) _videoEndCallback.InvokeOnce(reward, completed);
     if (completed && !CCPA::isMinor())
@@ -121,7 +123,8 @@ bool ToolAdsManager::IsInterstitialAvaible() const { return InterstitialManager(
 
 void ToolAdsManager::ConfigureBanner(engine::BannerPosition position, const std::string& adSize,
                                      const std::string& placementName, bool displayOnLoad, bool respectSafeArea) {
-    if (auto* banner = BannerManager()) banner->Configure(position, adSize, placementName, displayOnLoad, respectSafeArea);
+    if (auto* banner = BannerManager())
+        banner->Configure(position, adSize, placementName, displayOnLoad, respectSafeArea);
 }
 
 void ToolAdsManager::LoadBanner() {

@@ -50,7 +50,9 @@ public:
     // Interstitials, which minors and opted-out players never see.
     void ShowInterstitial(engine::Callback<bool> callback, const std::string& placement);
     void LoadInterstitial(engine::Action onLoaded, engine::Action onShow, engine::Action onClose);
-    void SetInterstitialClickAction(engine::Action onClickCallback) { _onIntertitialClickCallback = std::move(onClickCallback); }
+    void SetInterstitialClickAction(engine::Action onClickCallback) {
+        _onIntertitialClickCallback = std::move(onClickCallback);
+    }
     bool IsInterstitialAvaible() const;
 
     // Banners, when the banner format is on.

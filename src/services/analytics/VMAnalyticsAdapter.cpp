@@ -108,7 +108,9 @@ void VMAnalyticsAdapter::SendEventTo(const std::string& eventName, const Analyti
 void VMAnalyticsAdapter::SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers) {
     for (const AnalyticProviders provider : providers) {
         switch (provider) {
-            case AnalyticProviders::Engine: engine::log::Warning("Engine Analytics is not supported at the moment"); break;
+            case AnalyticProviders::Engine:
+                engine::log::Warning("Engine Analytics is not supported at the moment");
+                break;
             case AnalyticProviders::Mediator:
                 engine::log::Warning("Mediator Analytics is not supported at the moment");
                 break;

@@ -48,7 +48,8 @@ public:
     // These leave the minor's gate to the caller, or to the manager's last check.
     static void SendAppAnalytics(const std::string& eventName, const AnalyticsData& data);
     static void SendAppAnalytics(const std::string& eventName);
-    static void SendAppAnalytics(const std::string& eventName, const std::vector<engine::AnalyticsParameter>& parameters);
+    static void SendAppAnalytics(const std::string& eventName,
+                                 const std::vector<engine::AnalyticsParameter>& parameters);
 
     /// Safe from any thread: the work is queued to the main thread.
     static void TrackAdImpressionEvent(std::string adSource, std::string placementName, std::string adFormat,

@@ -70,7 +70,8 @@ void VMAnalyticsAdapter::TrackPurchasedProductEvent(const engine::StoreProduct& 
         Prefs().SetInt(TotalPurchasesProp, Prefs().GetInt(TotalPurchasesProp) + 1);
         const double spent = engine::ParseDouble(Prefs().GetString(TotalSpendProp, "0")).value_or(0);
         Prefs().SetString(TotalSpendProp, engine::ShortestText(spent + revenue));
-        if (UsesAppAnalytics()) Velomark::Runtime::Analitycs::AppAnalyticsManager::SendEvents(IAPPurchaseEvent, parameters);
+        if (UsesAppAnalytics())
+            Velomark::Runtime::Analitycs::AppAnalyticsManager::SendEvents(IAPPurchaseEvent, parameters);
     } catch (const std::exception& failure) {
         engine::log::Error("Analytics. TrackPurchasedProductEvent: {}", failure.what());
     }

@@ -83,8 +83,9 @@ void AdsManager::SelectYesUseAdsTicket() {
     }
     --Save().adsTicket;
     SaveManager::SaveGame(true);
-    if (const Action run = std::exchange(successAction, {})) run();
-    CloseAdPrompt();
+    const Action run = std::exchange(successAction, {});
+    CloseAdPrompt();  // first, so that nothing the reward does can leave the ticket on offer
+    if (run) run();
 }
 
 void AdsManager::SelectWatchAds() {

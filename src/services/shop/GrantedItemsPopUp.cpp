@@ -34,18 +34,22 @@ void IsoFurniturePurchaseGroup::PlayEnter(float delay) {
         Animate(root).MoveAnchored(*rootTransform, rest, enterDuration).SetDelay(delay).SetEase(Ease::OutCubic);
         Animate(root).Scale(1, enterDuration).SetDelay(delay).SetEase(Ease::OutBack);
     }
-    const auto punch = [this](const engine::Ref<ui::RectTransform>& rect, float from, float peak, float after,
-                              float up, float down) {
+    const auto punch = [this](const engine::Ref<ui::RectTransform>& rect, float from, float peak, float after, float up,
+                              float down) {
         engine::Object& object = rect->GetObject();
         engine::CancelTweens(object);
         object.SetLocalScale(from);
-        Animate(object).Scale(peak, up).SetDelay(after).SetEase(Ease::OutQuad).OnComplete(
-            [this, handle = engine::Ref(object), down] {
+        Animate(object)
+            .Scale(peak, up)
+            .SetDelay(after)
+            .SetEase(Ease::OutQuad)
+            .OnComplete([this, handle = engine::Ref(object), down] {
                 if (handle) Animate(*handle).Scale(1, down).SetEase(Ease::InOutQuad);
             });
     };
     if (nameTransform) punch(nameTransform, 0.98f, namePunchScale, delay + 0.08f, 0.1f, 0.12f);
-    if (newTransform && newObject && newObject->ActiveSelf()) punch(newTransform, 0.7f, newPopScale, delay + 0.12f, 0.12f, 0.1f);
+    if (newTransform && newObject && newObject->ActiveSelf())
+        punch(newTransform, 0.7f, newPopScale, delay + 0.12f, 0.12f, 0.1f);
 }
 
 void IsoFurniturePurchasePopUp::Start() {
@@ -71,7 +75,8 @@ void IsoFurniturePurchasePopUp::RenderCurrentPage() {
     if (purchaseGroupTemplate && purchaseGroupContent)
         while (spawnedPurchaseGroups.size() < MaxSpawnGroups)
             spawnedPurchaseGroups.emplace_back(
-                engine::Instantiate(purchaseGroupTemplate, &purchaseGroupContent->GetObject()).Get<IsoFurniturePurchaseGroup>());
+                engine::Instantiate(purchaseGroupTemplate, &purchaseGroupContent->GetObject())
+                    .Get<IsoFurniturePurchaseGroup>());
     auto& cards = Cards();
     for (size_t i = 0; i < cards.size(); ++i) {
         if (!cards[i]) continue;
@@ -116,7 +121,9 @@ void IsoFurniturePurchasePopUp::Open(std::function<void()> onCloseCallback) {
     if (popupCanvasGroup) {
         engine::CancelTweens(popupCanvasGroup->GetObject());
         popupCanvasGroup->alpha = 0;
-        Animate(popupCanvasGroup->GetObject()).Fade(*popupCanvasGroup, 1, popupEnterDuration).SetEase(Ease::OutQuad)
+        Animate(popupCanvasGroup->GetObject())
+            .Fade(*popupCanvasGroup, 1, popupEnterDuration)
+            .SetEase(Ease::OutQuad)
             .IgnoreTimeScale();
     }
     if (rootTransform) {
@@ -124,13 +131,17 @@ void IsoFurniturePurchasePopUp::Open(std::function<void()> onCloseCallback) {
         rootTransform->GetObject().SetLocalScale(0.9f);
         Animate(rootTransform->GetObject()).Scale(1, popupEnterDuration).SetEase(Ease::OutBack).IgnoreTimeScale();
     }
-    for (const auto& [rect, drop, delay] : {std::tuple{titleTransform, -22.0f, 0.0f}, std::tuple{buttonTransform, 16.0f, 0.05f}}) {
+    for (const auto& [rect, drop, delay] :
+         {std::tuple{titleTransform, -22.0f, 0.0f}, std::tuple{buttonTransform, 16.0f, 0.05f}}) {
         if (!rect) continue;
         engine::Object& object = rect->GetObject();
         engine::CancelTweens(object);
         const engine::Vec2 rest = rect->AnchoredPosition();
         rect->SetAnchoredY(rest.y - drop);
-        Animate(object).MoveAnchored(*rect, rest, popupEnterDuration).SetDelay(delay).SetEase(Ease::OutCubic)
+        Animate(object)
+            .MoveAnchored(*rect, rest, popupEnterDuration)
+            .SetDelay(delay)
+            .SetEase(Ease::OutCubic)
             .IgnoreTimeScale();
     }
     if (titleTransform) {
@@ -145,8 +156,11 @@ void IsoFurniturePurchasePopUp::Close() {
     if (rootTransform)
         Animate(rootTransform->GetObject()).Scale(0.93f, popupExitDuration).SetEase(Ease::InBack).IgnoreTimeScale();
     if (popupCanvasGroup) {
-        Animate(popupCanvasGroup->GetObject()).Fade(*popupCanvasGroup, 0, popupExitDuration).SetEase(Ease::InQuad)
-            .IgnoreTimeScale().OnComplete([this] { Finish(); });
+        Animate(popupCanvasGroup->GetObject())
+            .Fade(*popupCanvasGroup, 0, popupExitDuration)
+            .SetEase(Ease::InQuad)
+            .IgnoreTimeScale()
+            .OnComplete([this] { Finish(); });
         return;
     }
     if (rootTransform) {

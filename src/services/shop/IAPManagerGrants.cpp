@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Application.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Application.h"
 #include "services/prompts/AdsManager.h"
 #include "services/shop/GrantedItemsPopUp.h"
 #include "services/shop/IAPManager.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
-#include "shell/audio/AudioManager.h"
 #include "services/shop/IAPManager.h"
 #include "services/shop/ShopWidgets.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
 #include "shell/save/SaveManager.h"
@@ -28,12 +28,13 @@ void Add(std::vector<ui::RectTransform*>& pivots, const engine::Ref<Widget>& wid
 }  // namespace
 
 void IAPManager::WireButtons() {
-    const std::pair<engine::Ref<IAPPackButton>, std::string_view> packs[] = {
-        {starterPack, "starterpack"}, {infiniteEnergyPack, "energypass"}, {megaStickerPack, "megastickerpack"},
-        {noAdsPack, "noads"}};
+    const std::pair<engine::Ref<IAPPackButton>, std::string_view> packs[] = {{starterPack, "starterpack"},
+                                                                             {infiniteEnergyPack, "energypass"},
+                                                                             {megaStickerPack, "megastickerpack"},
+                                                                             {noAdsPack, "noads"}};
     for (const auto& [button, suffix] : packs)
         if (button) button->productSuffix = suffix;
-    const engine::Ref<IAPItemButton> items[] = {energyShop1, energyShop2, energyShop3, goldShop1,   goldShop2,
+    const engine::Ref<IAPItemButton> items[] = {energyShop1, energyShop2,  energyShop3,  goldShop1,   goldShop2,
                                                 goldShop3,   adsSkipShop1, adsSkipShop2, adsSkipShop3};
     for (size_t i = 0; i < std::size(items); ++i)
         if (items[i]) items[i]->productSuffix = kShopProducts[4 + i].suffix;
@@ -76,9 +77,9 @@ void IAPManager::Init() {
     UpdateCurrencyAndNotification();
     RefreshButtonLabels();
     RefreshAllPrices();
-    engine::log::Info("IAP Store has: {} products",
-                      IsInitialized() ? std::to_string(engine::App().Port<engine::Store>().Products().size())
-                                      : "not initialized");
+    engine::log::Info(
+        "IAP Store has: {} products",
+        IsInitialized() ? std::to_string(engine::App().Port<engine::Store>().Products().size()) : "not initialized");
 }
 
 void IAPManager::SnapToSubject() {
@@ -133,7 +134,8 @@ void IAPManager::SwipeToTab(ui::RectTransform& incoming, ui::RectTransform& outg
     incoming.SetAnchoredX(fromRight ? width : -width);
     engine::CancelTweens(incoming.GetObject());
     engine::CancelTweens(outgoing.GetObject());
-    Animate(incoming.GetObject()).MoveAnchored(incoming, {0, incoming.AnchoredPosition().y}, swipeDuration)
+    Animate(incoming.GetObject())
+        .MoveAnchored(incoming, {0, incoming.AnchoredPosition().y}, swipeDuration)
         .SetEase(Ease::OutCubic);
     Animate(outgoing.GetObject())
         .MoveAnchored(outgoing, {fromRight ? -width : width, outgoing.AnchoredPosition().y}, swipeDuration)
@@ -197,8 +199,9 @@ void IAPManager::RefreshButtonLabels() {
     for (const auto& [header, text] : headers)
         if (header) SetText(header->nameTMP, text);
     const std::pair<engine::Ref<IAPItemButton>, std::string> items[] = {
-        {energyShop1, energy}, {energyShop2, energy}, {energyShop3, energy}, {goldShop1, gold},      {goldShop2, gold},
-        {goldShop3, gold},     {adsSkipShop1, tickets}, {adsSkipShop2, tickets}, {adsSkipShop3, tickets}};
+        {energyShop1, energy},   {energyShop2, energy},   {energyShop3, energy},
+        {goldShop1, gold},       {goldShop2, gold},       {goldShop3, gold},
+        {adsSkipShop1, tickets}, {adsSkipShop2, tickets}, {adsSkipShop3, tickets}};
     for (size_t i = 0; i < std::size(items); ++i)
         if (items[i].first) SetText(items[i].first->amountTMP, Amount(kShopProducts[4 + i].amount, items[i].second));
     if (starterPackAnim) {
@@ -206,8 +209,8 @@ void IAPManager::RefreshButtonLabels() {
         SetText(starterPackAnim->goldTMP, fmt::format("x {}", Reward_StarterGold));
         SetText(starterPackAnim->adsTixTMP, fmt::format("x {}", Reward_StarterAdsSkip));
     }
-    for (const auto& [button, amount, name] : {std::tuple{energyAdsButton, Amount_EnergyAds, energy},
-                                               std::tuple{goldAdsButton, Amount_GoldAds, gold}}) {
+    for (const auto& [button, amount, name] :
+         {std::tuple{energyAdsButton, Amount_EnergyAds, energy}, std::tuple{goldAdsButton, Amount_GoldAds, gold}}) {
         if (!button) continue;
         SetText(button->titleTMP, Amount(amount, name));
         SetText(button->costTMP, label(5));
@@ -227,8 +230,8 @@ void IAPManager::UpdateCurrencyAndNotification() {
     if (topBar) topBar->UpdateAll(save.energy, save.gold, save.adsTicket);
     RefreshPacks();
     RefreshEnergyButtons();
-    for (const auto& [button, left] : {std::pair{energyAdsButton, save.premiumData.energyAds},
-                                       std::pair{goldAdsButton, save.premiumData.goldAds}}) {
+    for (const auto& [button, left] :
+         {std::pair{energyAdsButton, save.premiumData.energyAds}, std::pair{goldAdsButton, save.premiumData.goldAds}}) {
         if (!button) continue;
         button->SetAttempts(left, SaveManager::kDailyAdRefills);
         button->SetNotifier(left > 0);
@@ -237,9 +240,9 @@ void IAPManager::UpdateCurrencyAndNotification() {
 
 void IAPManager::RefreshPacks() {
     const SaveManager::PremiumData& premium = SaveManager::data->premiumData;
-    for (const auto& [pack, isOwned] : {std::pair{starterPack, premium.hasStarterPack},
-                                        std::pair{infiniteEnergyPack, premium.hasInfiniteEnergyPack},
-                                        std::pair{megaStickerPack, premium.hasMegaStickerPack}}) {
+    for (const auto& [pack, isOwned] :
+         {std::pair{starterPack, premium.hasStarterPack}, std::pair{infiniteEnergyPack, premium.hasInfiniteEnergyPack},
+          std::pair{megaStickerPack, premium.hasMegaStickerPack}}) {
         if (!pack) continue;
         pack->GetObject().SetActive(true);
         isOwned ? pack->SetUnavailable() : pack->SetAvailable();

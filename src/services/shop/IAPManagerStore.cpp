@@ -36,9 +36,8 @@ void IAPManager::Awake() {
     store.onInitialized.Add(this, [this] { OnInitialized(); });
     store.onInitializeFailed.Add(this, [this](const std::string& error) { OnInitializeFailed(error); });
     store.onPurchased.Add(this, [this](const engine::StoreProduct& product) { ProcessPurchase(product); });
-    store.onPurchaseFailed.Add(this, [this](const std::string& product, const std::string& reason) {
-        OnPurchaseFailed(product, reason);
-    });
+    store.onPurchaseFailed.Add(
+        this, [this](const std::string& product, const std::string& reason) { OnPurchaseFailed(product, reason); });
     WireButtons();
 }
 
@@ -75,8 +74,8 @@ void IAPManager::DebugLogStoreProducts() const {
     engine::log::Info("[IAP][StoreDump] Returned product count: {}", products.size());
     for (size_t i = 0; i < products.size(); ++i) {
         const engine::StoreProduct& product = products[i];
-        const std::string price = product.hasMetadata ? PriceText(product.localizedPrice, product.isoCurrencyCode)
-                                                      : "NO_METADATA";
+        const std::string price =
+            product.hasMetadata ? PriceText(product.localizedPrice, product.isoCurrencyCode) : "NO_METADATA";
         engine::log::Info("[IAP][StoreDump] [{}] id={}, available={}, price={}", i, product.id,
                           product.availableToPurchase, price);
     }

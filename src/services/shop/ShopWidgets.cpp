@@ -12,7 +12,8 @@ namespace {
 constexpr float kUnavailableAlpha = 0.75f;
 
 void SetPrice(const engine::Ref<ui::Text>& costTMP, const std::string& suffix) {
-    if (costTMP && IAPManager::instance) costTMP->SetText(IAPManager::instance->GetProductPriceFromStore(IAPManager::ID(suffix)));
+    if (costTMP && IAPManager::instance)
+        costTMP->SetText(IAPManager::instance->GetProductPriceFromStore(IAPManager::ID(suffix)));
 }
 
 void BuySuffix(const std::string& suffix) {
@@ -97,8 +98,11 @@ void ShopTopBar::BouncePanel(const engine::Ref<ui::RectTransform>& panel, float 
     engine::Object& object = panel->GetObject();
     engine::CancelTweens(object);
     object.SetLocalScale(1);
-    Animate(object).Scale(bounceScale, bounceDuration).SetDelay(delay).SetEase(engine::Ease::OutQuad).OnComplete(
-        [this, handle = engine::Ref(object)] {
+    Animate(object)
+        .Scale(bounceScale, bounceDuration)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([this, handle = engine::Ref(object)] {
             if (handle) Animate(*handle).Scale(1, bounceDuration).SetEase(engine::Ease::OutBack);
         });
 }
@@ -111,7 +115,7 @@ void ShopBottomBar::Awake() {
 void ShopBottomBar::SetActiveTab(bool promoActive) {
     if (!promoImage1 || !tixImage1 || !promoImage || !tixImage) return;
     promoImage1->Rectangle().SetAnchoredPosition(promoActive ? promoImage->Rectangle().AnchoredPosition()
-                                                                 : promoDefault_);
+                                                             : promoDefault_);
     tixImage1->Rectangle().SetAnchoredPosition(promoActive ? tixDefault_ : tixImage->Rectangle().AnchoredPosition());
 }
 
@@ -136,7 +140,8 @@ void FloatingGroup::Update() {
 
 void MegaStickerPackButton::Awake() {
     FloatingGroup::Awake();
-    for (const auto& prop : props) propOrigins_.push_back(prop ? engine::Vec2(prop->GetObject().LocalPosition()) : engine::Vec2{0});
+    for (const auto& prop : props)
+        propOrigins_.push_back(prop ? engine::Vec2(prop->GetObject().LocalPosition()) : engine::Vec2{0});
 }
 
 /// Here `speed` scales the phase rather than the clock.

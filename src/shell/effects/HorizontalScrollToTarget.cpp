@@ -8,7 +8,7 @@ void HorizontalScrollToTarget::ScrollTo(const ui::RectTransform& target) {
     const float contentWidth = scrollRect->content->Width();
     const float viewWidth = scrollRect->Viewport().Width();
     if (contentWidth <= viewWidth) {
-        horizontalScrollbar->SetValue(0);
+        SetPosition(0);
         return;
     }
     const float x = scrollRect->content->GetObject().InverseTransformPoint(target.GetObject().Position()).x;
@@ -17,11 +17,20 @@ void HorizontalScrollToTarget::ScrollTo(const ui::RectTransform& target) {
 }
 
 engine::Routine HorizontalScrollToTarget::SmoothScroll(float targetValue) {
-    const float start = horizontalScrollbar->Value();
+    const float start = Position();
     for (float elapsed = 0; elapsed < scrollDuration;) {
         elapsed += engine::Time().unscaledDeltaTime;
-        horizontalScrollbar->SetValue(engine::Lerp(start, targetValue, engine::Clamp01(elapsed / scrollDuration)));
+        SetPosition(engine::Lerp(start, targetValue, engine::Clamp01(elapsed / scrollDuration)));
         AWAIT(engine::NextFrame());
     }
-    horizontalScrollbar->SetValue(targetValue);
+    SetPosition(targetValue);
+}
+
+float HorizontalScrollToTarget::Position() const {
+    return horizontalScrollbar ? horizontalScrollbar->Value() : scrollRect->NormalizedPosition(ui::kHorizontal);
+}
+
+void HorizontalScrollToTarget::SetPosition(float value) const {
+    if (horizontalScrollbar) return horizontalScrollbar->SetValue(value);
+    scrollRect->SetNormalizedPosition(ui::kHorizontal, value);
 }

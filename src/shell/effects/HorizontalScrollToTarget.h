@@ -14,4 +14,7 @@ public:
 
 private:
     engine::Routine SmoothScroll(float targetValue);
+    /// Through the scrollbar, or the view itself when it has none.
+    float Position() const;
+    void SetPosition(float value) const;
 };

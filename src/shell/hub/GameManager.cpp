@@ -35,7 +35,8 @@ void GameManager::Start() {
 }
 
 void GameManager::PrewarmIAP() {
-    if (!IAPManager::instance) return engine::log::Info("[GameManager] PrewarmIAP skipped: IAPManager.instance is null.");
+    if (!IAPManager::instance)
+        return engine::log::Info("[GameManager] PrewarmIAP skipped: IAPManager.instance is null.");
     if (IAPManager::instance->IsInitialized())
         return engine::log::Info("[GameManager] PrewarmIAP skipped: IAP already initialized.");
     engine::log::Info("[GameManager] PrewarmIAP: initializing IAP at start.");
