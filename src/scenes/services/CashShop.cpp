@@ -81,7 +81,7 @@ void AddCashShop(const HubParts& parts) {
     Backdrop(screen.canvas, kLagoon);
     shop.baseObject = screen.canvas;
     shop.uiText =
-        AddTextList(holder, {"shop.energy", "shop.gold", "shop.tickets", "shop.unused", "shop.rewards", "shop.watch"});
+        AddTextList(holder, {"shop.energy", "shop.gold", "shop.tickets", "shop.restore", "shop.rewards", "shop.watch"});
     AddTopBar(shop, screen.safe);
     AddGreeting(screen.safe);
     auto& tabs = Box(screen.safe, "tabs", Fill({0, 430, 0, 200}));
