@@ -13,7 +13,8 @@ using namespace theme;
 using namespace BasicPackage::SplashScreen::Scripts::Runtime;
 using Velomark::CentrilizedManager::ConfirmationPopup;
 
-constexpr Vec2 kLinkSize{560, 110};
+/// Stacked upright, in a row across.
+constexpr Vec2 kLinkSize{560, 110}, kWideLinkSize{420, 110};
 
 void BuildExitPopup(engine::Object& root) {
     const DialogParts dialog = Dialog(root, "dialog", Text("hub.quitTitle"), {.sortingOrder = sorting::kQuit});
@@ -46,12 +47,11 @@ void AddOptOutPanel(PrivacyCenterPopup& centre, Node root, float width) {
 void AddLinks(PrivacyCenterPopup& centre, Node content, bool isLandscape) {
     auto& links = isLandscape ? static_cast<ui::LayoutGroup&>(Row(content, "links", {}, 24))
                               : static_cast<ui::LayoutGroup&>(Column(content, "links", {}, 24));
-    centre.privacyPolicyBtn = Button(links, "privacyPolicyBtn", "icons/book", Text("settings.privacyPolicy"),
-                                     Size(kLinkSize.x, kLinkSize.y), Tone::Sky);
-    centre.termsOfServiceBtn = Button(links, "termsOfServiceBtn", "icons/info", Text("privacy.terms"),
-                                      Size(kLinkSize.x, kLinkSize.y), Tone::Sky);
-    centre.doNotSellBtn = Button(links, "doNotSellBtn", "icons/privacy", Text("settings.doNotSell"),
-                                 Size(kLinkSize.x, kLinkSize.y), Tone::Lilac);
+    const Spot size = isLandscape ? Size(kWideLinkSize.x, kWideLinkSize.y) : Size(kLinkSize.x, kLinkSize.y);
+    centre.privacyPolicyBtn =
+        Button(links, "privacyPolicyBtn", "icons/book", Text("settings.privacyPolicy"), size, Tone::Sky);
+    centre.termsOfServiceBtn = Button(links, "termsOfServiceBtn", "icons/info", Text("privacy.terms"), size, Tone::Sky);
+    centre.doNotSellBtn = Button(links, "doNotSellBtn", "icons/privacy", Text("settings.doNotSell"), size, Tone::Lilac);
 }
 
 void AddRatings(PrivacyCenterPopup& centre, Node content) {

@@ -1,3 +1,4 @@
+#include "framework/hub/Velo.h"
 #include "framework/variables/VariablesTest.h"
 
 namespace {
@@ -114,6 +115,22 @@ TEST_F(Store, KeepsGlobalVariablesInMemoryByType) {
     EXPECT_EQ(SaveManager::GetGlobalType("greeting"), std::type_index(typeid(std::string)));
     EXPECT_FALSE(SaveManager::ExistVar("missing"));
     EXPECT_FALSE(engine::Prefs().HasKey("CollectionN"));
+}
+
+TEST_F(Store, APauseStoresWhatIsUnsavedAndCallsOffTheCountdown) {
+    engine::Object::Create("hub").Add<Velo>();
+    RunFrames();
+    Variable("User:Days").SetText("5");
+    app.SetPaused(true);
+    EXPECT_THAT(Stored(), HasSubstr(R"("value":"5")"));
+    EXPECT_FALSE(IsDirty());
+
+    engine::Prefs().SetString("CollectionN", "[]");  // so that any later write would show
+    app.SetPaused(false);
+    app.SetFocused(false);
+    app.SetFocused(true);
+    RunSeconds(4);
+    EXPECT_EQ(Stored(), "[]") << "a clean store writes nothing, and the countdown was called off";
 }
 
 }  // namespace
