@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/popups/AlertPopup.h"
 #include "framework/popups/PopupNavigationController.h"
+#include "services/analytics/VMAnalyticsAdapter.h"
 #include "shell/hub/GameManager.h"
 
 namespace Velomark::CentrilizedManager {
@@ -61,10 +62,12 @@ void PopupNavigationController::GetIOS14Popup() {
 void PopupNavigationController::AcceptIOS14Prompt() {
     PopNavigationItem();
     engine::Prefs().SetInt("HasiOS14PopupSent", 1);
+    VMAnalyticsAdapter::SendEvent("iOS14_PopUp_" + std::to_string(*iOSpromptText) + "_AUTHORIZED");
 }
 
 void PopupNavigationController::DenyIOS14Prompt() {
     PopNavigationItem();
+    VMAnalyticsAdapter::SendEvent("iOS14_PopUp–" + std::to_string(*iOSpromptText) + "_Denied");
     engine::Prefs().SetString("AppTrackingAskAgain", engine::Now().ToString());
 }
 

@@ -96,6 +96,26 @@ TEST_F(Store, FindsDefinitionsByGuidNamesOrIndexText) {
     EXPECT_EQ(days->FullPath(), "User:Days");
 }
 
+TEST_F(Store, IndexesTheFirstOfRepeatedNamesAndIdsAndKeepsThoseOfNoCollection) {
+    const std::string one = "11111111-0000-4000-8000-000000000000", two = "22222222-0000-4000-8000-000000000000",
+                      three = "33333333-0000-4000-8000-000000000000";
+    const auto definition = [](const std::string& id, const char* name, const char* collection) {
+        return engine::Json::Object({{"idVariable", id}, {"nameVariable", name}, {"nameCollection", collection},
+                                     {"idType", 0}});
+    };
+    SaveController found(engine::Json::Object(
+        {{"Collections", engine::Json::Array({engine::Json::Object({{"nameCollection", "A"}}),
+                                              engine::Json::Object({{"nameCollection", "A"}})})},
+         {"Variables", engine::Json::Array({definition(one, "x", "A"), definition(one, "y", "A"),
+                                            definition(two, "x", "A"), definition(three, "z", "Nowhere")})}}));
+    EXPECT_EQ(found.GetVariable(Id(one))->NameVariable(), "x");
+    EXPECT_EQ(found.GetVariableID("A", "x"), Id(one));
+    EXPECT_TRUE(found.GetVariableID("A", "y").IsEmpty()) << "its GUID was taken";
+    EXPECT_NE(found.GetVariable(three), nullptr);
+    EXPECT_TRUE(found.GetVariableID("Nowhere", "z").IsEmpty());
+    EXPECT_EQ(found.Collections.GetCollectionListID("A"), 0);
+}
+
 TEST_F(Store, LetsTheAuthoringToolsEditOnlyCollectionsMadeWithThem) {
     auto& collections = SaveManager::SaveScritableFile().Collections;
     EXPECT_TRUE(collections.GetCollection("Tuning")->IsEditable());
