@@ -65,6 +65,7 @@ TEST_F(BackKey, ClosingTheSettingsAsksNothingAndTheMenuAsksOnce) {
     Wait(1);
     EXPECT_FALSE(Has("settingsPopUp/closeButton"));
     EXPECT_FALSE(Has("exitPopUp")) << "closing the settings asks nothing";
+    EXPECT_FALSE(Has("AppExitPopup")) << "closing the settings asks nothing";
     Game().Back();
     Wait(1);
     EXPECT_TRUE(Has("exitPopUp"));
