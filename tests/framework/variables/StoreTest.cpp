@@ -100,8 +100,8 @@ TEST_F(Store, IndexesTheFirstOfRepeatedNamesAndIdsAndKeepsThoseOfNoCollection) {
     const std::string one = "11111111-0000-4000-8000-000000000000", two = "22222222-0000-4000-8000-000000000000",
                       three = "33333333-0000-4000-8000-000000000000";
     const auto definition = [](const std::string& id, const char* name, const char* collection) {
-        return engine::Json::Object({{"idVariable", id}, {"nameVariable", name}, {"nameCollection", collection},
-                                     {"idType", 0}});
+        return engine::Json::Object(
+            {{"idVariable", id}, {"nameVariable", name}, {"nameCollection", collection}, {"idType", 0}});
     };
     SaveController found(engine::Json::Object(
         {{"Collections", engine::Json::Array({engine::Json::Object({{"nameCollection", "A"}}),
