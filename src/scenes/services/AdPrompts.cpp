@@ -55,7 +55,7 @@ void AddGoldOffer(const HubParts& parts) {
     Paragraph(dialog.content, "offer", Text("ads.goldOffer"));
     auto& popUp = AddPopUp<AdGold>(parts, "AdGold", dialog);
     popUp.closeButton = dialog.closeButton;
-    popUp.getGoldButton = Button(dialog.buttons, "getGoldButton", "icons/video", Text("ads.watchVideo"));
+    popUp.getGoldButton = Button(dialog.buttons, "getGoldButton", "icons/video", Text("ads.watchVideo"), Size(440, 142));
     parts.hub.adGold = popUp;
 }
 
@@ -76,7 +76,7 @@ void AddHintOffer(const HubParts& parts) {
     Paragraph(dialog.content, "offer", Text("ads.hintOffer"));
     auto& popUp = AddPopUp<AdHint>(parts, "AdHint", dialog);
     popUp.closeButton = dialog.closeButton;
-    popUp.getHintButton = Button(dialog.buttons, "getHintButton", "icons/video", Text("ads.getHint"));
+    popUp.getHintButton = Button(dialog.buttons, "getHintButton", "icons/video", Text("ads.getHint"), Size(440, 142));
     parts.hub.adHint = popUp;
 }
 

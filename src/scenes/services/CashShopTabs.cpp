@@ -33,8 +33,8 @@ IAPPackButton& AddPack(Node column, const PackLook& look, engine::Ref<ui::RectTr
     AddDisc(group, "disc", look.icon, Fill(), kCream, 170);
     art = &ui::RectOf(group);
     pack.titleTMP =
-        Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, 226}), kHeading.Aligned(TextAlign::Left));
-    Label(card, "note", Text(look.note), Fill({300, 110, 40, 170}), kCaption.Aligned(TextAlign::Left));
+        Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, look.height - 104}), kHeading.Aligned(TextAlign::Left));
+    Label(card, "note", Text(look.note), Fill({300, 110, 40, look.height - 170}), kCaption.Aligned(TextAlign::Left));
     pack.button = AddPriceButton(card, BottomRight({-190, 78}, {320, 130}));
     pack.costTMP = LabelOf(*pack.button);
     return pack;
@@ -47,7 +47,7 @@ ui::Text& AddContent(Node row, std::string name, std::string_view icon) {
 }
 
 void AddStarterContents(IAPManager& shop, Node card) {
-    auto& row = Row(card, "contents", TopLeft({560, -235}, {540, 90}), 12);
+    auto& row = Row(card, "contents", TopLeft({570, -230}, {540, 90}), 12);
     auto& starter = card->Add<StarterPackButton>();
     starter.energyTMP = AddContent(row, "energy", "icons/energy");
     starter.goldTMP = AddContent(row, "gold", "icons/gold");

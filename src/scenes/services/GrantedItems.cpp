@@ -37,7 +37,7 @@ IsoFurniturePurchasePopUp& AddGrantedItems(engine::Object& holder) {
     const ScreenParts screen = Screen(popUp, "isoFurniturePurchasePopUp", sorting::kGrantedItems);
     popUp.baseObject = screen.canvas;
     popUp.popupCanvasGroup = screen.canvas.Add<ui::CanvasGroup>();
-    Dimmer(screen.canvas);
+    Dimmer(screen.safe);
 
     auto& panel = Panel(screen.safe, "panel", Center({0, -40}, {1000, 1360}));
     popUp.rootTransform = &panel.Rectangle();
