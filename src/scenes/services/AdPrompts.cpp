@@ -55,7 +55,8 @@ void AddGoldOffer(const HubParts& parts) {
     Paragraph(dialog.content, "offer", Text("ads.goldOffer"));
     auto& popUp = AddPopUp<AdGold>(parts, "AdGold", dialog);
     popUp.closeButton = dialog.closeButton;
-    popUp.getGoldButton = Button(dialog.buttons, "getGoldButton", "icons/video", Text("ads.watchVideo"), Size(440, 142));
+    popUp.getGoldButton =
+        Button(dialog.buttons, "getGoldButton", "icons/video", Text("ads.watchVideo"), Size(440, 142));
     parts.hub.adGold = popUp;
 }
 

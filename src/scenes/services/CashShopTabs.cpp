@@ -32,8 +32,8 @@ IAPPackButton& AddPack(Node column, const PackLook& look, engine::Ref<ui::RectTr
     auto& group = Box(card, "art", Left({160, 0}, {240, 240}));
     AddDisc(group, "disc", look.icon, Fill(), kCream, 170);
     art = &ui::RectOf(group);
-    pack.titleTMP =
-        Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, look.height - 104}), kHeading.Aligned(TextAlign::Left));
+    pack.titleTMP = Label(card, "titleTMP", Text(look.title), Fill({300, 34, 40, look.height - 104}),
+                          kHeading.Aligned(TextAlign::Left));
     Label(card, "note", Text(look.note), Fill({300, 110, 40, look.height - 170}), kCaption.Aligned(TextAlign::Left));
     pack.button = AddPriceButton(card, BottomRight({-190, 78}, {320, 130}));
     pack.costTMP = LabelOf(*pack.button);
