@@ -1,9 +1,11 @@
 #include "engine/net/WebClient.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Shaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -45,13 +47,16 @@ void BuildBusyScreen(Object& root) {
 
 using IdleFrame = Journey;
 
-TEST_F(IdleFrame, AllocatesNothing) {
+TEST_F(IdleFrame, AllocatesLaysOutAndShapesNothing) {
     StartWith(BuildBusyScreen);
     Game().Drag(CenterOf("scroll"), CenterOf("scroll") + Vec2(0, 200), 0.2);
     Wait(3);
     EXPECT_GT(Game().TakeStats().totalAllocations, 0);
 
+    const auto work = [] { return std::pair(ui::LayoutRebuildCount(), App().Service<Shaper>().ShapeCount()); };
+    const auto before = work();
     Wait(2);
+    EXPECT_EQ(work(), before);
     const playtest::Stats idle = Game().TakeStats();
     EXPECT_EQ(idle.totalAllocations, 0);
     EXPECT_GT(idle.drawCalls, 0);

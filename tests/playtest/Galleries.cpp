@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Typewriter.h"
 #include "scenes/theme/Theme.h"
 
 namespace playtest {
@@ -11,12 +12,14 @@ using namespace theme;
 
 constexpr int kAboveTheGame = 20000;
 
+/// Types what a control reports into the status bubble.
 template <class... Values>
-void Report(engine::Event<Values...>& event, ui::Text& status, std::string what) {
-    event.Add(status, [&status, what](Values... values) { status.SetText((what + ... + fmt::format(" {}", values))); });
+void Report(engine::Event<Values...>& event, ui::Typewriter& status, std::string what) {
+    event.Add(status,
+              [&status, what](Values... values) { status.ShowText((what + ... + fmt::format(" {}", values))); });
 }
 
-void AddTopBar(Node safe, ui::Text& status) {
+void AddTopBar(Node safe, ui::Typewriter& status) {
     const auto gold = Counter(safe, "gold", "icons/gold", TopLeft({240, -70}));
     gold.amount.SetText("1,250");
     Report(gold.button->onClick, status, "gold");
@@ -26,7 +29,7 @@ void AddTopBar(Node safe, ui::Text& status) {
     Report(hint.onClick, status, "hint");
 }
 
-void AddControlsPage(Node page, ui::Text& status) {
+void AddControlsPage(Node page, ui::Typewriter& status) {
     auto& column = Column(page, "controls", Fill(40), 18);
     auto& large = Row(column, "large");
     Report(Button(large, "playButton", "Play").onClick, status, "play");
@@ -48,7 +51,7 @@ void AddControlsPage(Node page, ui::Text& status) {
     ProgressBar(column, "progress", Size(820)).fillAmount = 0.6f;
 }
 
-void AddListPage(Node page, ui::Text& status) {
+void AddListPage(Node page, ui::Typewriter& status) {
     auto& list = ScrollGrid(page, "list", 3, {280, 280}, Fill({30, 30, 30, 42}));
     const Color tints[] = {kSky, kApricot, kLilac, kMint};
     const char* icons[] = {"icons/gift", "icons/furniture", "icons/star-iridium", "icons/town", "icons/gold-pile"};
@@ -59,7 +62,7 @@ void AddListPage(Node page, ui::Text& status) {
     }
 }
 
-void AddTabbedPanel(Node safe, ui::Text& status) {
+void AddTabbedPanel(Node safe, ui::Typewriter& status) {
     auto& panel = Panel(safe, "panel", Fill({30, 560, 30, 340}));
     auto& controls = Box(panel, "controlsPage");
     auto& list = Box(panel, "listPage");
@@ -76,7 +79,7 @@ void AddTabbedPanel(Node safe, ui::Text& status) {
     open(false);
 }
 
-void AddCast(Node safe, ui::Text& status) {
+void AddCast(Node safe, ui::Typewriter& status) {
     auto& carousel = Carousel(safe, "carousel", BottomBand(190, 300), 400, 0.7f);
     for (const auto sprite : {kOdile, kPembleDelighted, kBurdock, kPemblePuzzled})
         Character(Box(carousel.content, "panel", Size(400, 300)), "character", sprite, Bottom({0, 14}), 0.9f);
@@ -85,7 +88,7 @@ void AddCast(Node safe, ui::Text& status) {
     PageDots(safe, carousel, Bottom({0, 16}));
 }
 
-void AddDialog(const ScreenParts& screen, ui::Text& status) {
+void AddDialog(const ScreenParts& screen, ui::Typewriter& status) {
     const auto dialog = Dialog(screen.canvas, "dialog", "Lovely!", {.hasCloseButton = true});
     Paragraph(dialog.content, "message", "The room is finished. Shall we turn the page and see who lives next door?");
     Pill(dialog.content, "pill", "Stage 3/3", {}, kMint);
@@ -106,7 +109,8 @@ void BuildWidgetGallery(engine::Object& root) {
     const auto screen = Screen(root, "canvas", kAboveTheGame);
     ParlourBackdrop(screen.canvas, 440);
     Character(screen.safe, "pemble", kPemble, TopLeft({170, -400}), 0.8f);
-    auto& status = LabelOf(Bubble(screen.safe, "status", "Try everything!", TopRight({-370, -280})));
+    auto& bubble = Bubble(screen.safe, "status", "Try everything!", TopRight({-370, -280}));
+    auto& status = LabelOf(bubble).GetObject().Add<ui::Typewriter>();
     AddTopBar(screen.safe, status);
     AddTabbedPanel(screen.safe, status);
     AddCast(screen.safe, status);

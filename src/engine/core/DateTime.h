@@ -58,6 +58,7 @@ public:
     std::string Format(std::string_view pattern) const;
     std::string ToString() const { return Format(kGeneralPattern); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm of clang-tidy 14
     auto operator<=>(const DateTime&) const = default;
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -22,6 +22,7 @@ struct Guid {
     std::string ToString() const;
     bool IsEmpty() const { return high == 0 && low == 0; }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm of clang-tidy 14
     auto operator<=>(const Guid&) const = default;
 };
 

@@ -46,6 +46,7 @@ public:
     /// The unsigned parts by a pattern of d, h, m, s and f, such as "mm:ss"; other characters stand for themselves.
     std::string Format(std::string_view pattern) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm of clang-tidy 14
     constexpr auto operator<=>(const TimeSpan&) const = default;
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }

@@ -116,8 +116,9 @@ void RenderQueue::DrawGroup(const SortingGroup& group, const Affine& worldToScre
 }
 
 std::span<const RenderQueue::Entry> RenderQueue::MembersOf(std::uint64_t group) const {
-    const auto members = std::ranges::equal_range(entries_, group, {}, &Entry::group);
-    return {members.begin(), members.end()};
+    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), Entry{.group = group},
+                                                [](const Entry& a, const Entry& b) { return a.group < b.group; });
+    return {first, last};
 }
 
 }  // namespace engine

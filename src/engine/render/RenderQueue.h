@@ -20,6 +20,7 @@ public:
         float nearness;
         std::uint64_t age;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm of clang-tidy 14
         auto operator<=>(const SortKey&) const = default;
     };
 

@@ -97,6 +97,47 @@ TEST_F(Lifecycles, TimeStandsStillWhilePausedAndAStepIsCapped) {
                 ElementsAre("a.Pause", "a.Resume", "a.Start", "a.Update", "a.Quit", "a.OnDisable", "a.OnDestroy"));
 }
 
+TEST_F(Lifecycles, AFrameRunsItsStepsInOrderWithFixedStepsAt50Hz) {
+    struct Stepper : Probe {
+        int fixedSteps = 0;
+        void Start() override {
+            Probe::Start();
+            StartRoutine(Steps());
+            Animate().Progress(10, [this](float) { Note("tween"); });
+        }
+        void FixedUpdate() override { ++fixedSteps, Note("FixedUpdate"); }
+        void Update() override {
+            Probe::Update();
+            if (Object* doomed = GetObject().Find("doomed")) doomed->Destroy();
+        }
+        void LateUpdate() override { Note("LateUpdate"); }
+        Routine Steps() {
+            for (;;) {
+                AWAIT(NextFrame());
+                Note("routine");
+            }
+        }
+    };
+    for (const auto& [phase, name] : {std::pair(Phase::Input, "input"), std::pair(Phase::UiEvents, "events"),
+                                      std::pair(Phase::Layout, "layout"), std::pair(Phase::Draw, "draw")})
+        app.On(phase).Add(app, [name] { calls.emplace_back(name); });
+    Stepper* stepper = nullptr;
+    Instantiate({"stepper", [&](Object& object) {
+                     (stepper = &object.Add<Stepper>())->label = "a";
+                     Instantiate(ProbeTemplate("doomed"), &object);
+                 }});
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.Awake", "doomed.Awake", "a.OnEnable", "doomed.OnEnable", "input", "events",
+                                         "a.Start", "doomed.Start", "a.Update", "doomed.Update", "a.tween",
+                                         "a.LateUpdate", "layout", "doomed.OnDisable", "doomed.OnDestroy", "draw"));
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("input", "events", "a.FixedUpdate", "a.Update", "a.routine", "a.tween",
+                                         "a.LateUpdate", "layout", "draw"));
+    stepper->fixedSteps = 0;
+    RunFrames(60);
+    EXPECT_EQ(stepper->fixedSteps, 50);
+}
+
 TEST_F(Lifecycles, TransformsFollowTheTreeAndSurviveReparenting) {
     Object& parent = Object::Create("parent");
     Object& child = parent.AddChild("child");
