@@ -74,12 +74,17 @@ TEST_F(Lifecycles, DestructionWaitsForTheEndOfTheFrame) {
 TEST_F(Lifecycles, ANullHandleIsLoggedAndTheFrameGoesOn) {
     struct Careless : Component {
         Ref<Object> missing;
+        int tweenSteps = 0;
+        void Start() override {
+            Animate().Progress(1, [this](float) { ++tweenSteps, missing->SetActive(false); });
+        }
         void Update() override { missing->SetActive(false); }
     };
-    Object::Create("careless").Add<Careless>();
+    const Careless& careless = Object::Create("careless").Add<Careless>();
     Instantiate(ProbeTemplate("a"));
-    RunFrames();
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("null")));
+    RunFrames(2);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("null"), HasSubstr("null"), HasSubstr("null")));
+    EXPECT_EQ(careless.tweenSteps, 1) << "a tween that fails ends";
     EXPECT_EQ(calls.back(), "a.Update");
 }
 
