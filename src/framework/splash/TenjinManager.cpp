@@ -16,6 +16,7 @@ void TenjinManager::Start() {
             "Velomark/BasicPackage/Create Basic Setup Data menu");
     else
         tenjinSDKKey = data->androidTenjinSDKKey;
+    engine::log::Info("Please add symbol USES_TENJIN to the Player Settings");
     GetObject().KeepAcrossScenes();
 }
 
