@@ -23,5 +23,3 @@ void Single_FX::Init(const engine::Sprite& sprite) {
         .SetEase(engine::Ease::InSine);
     GetObject().Destroy(kLifeSeconds);
 }
-
-void Single_FX::InitResource(int index) const { _spriteRenderer->sprite = resourceList.at(index); }

@@ -12,6 +12,7 @@ public:
 
     /// An empty sprite keeps the present one.
     void Init(const engine::Sprite& sprite);
-    void InitResource(int index) const;
+    /// The same hop with one of `resourceList`.
+    void InitResource(int index) { Init(resourceList.at(size_t(index))); }
     void DisableObject() const { GetObject().Destroy(); }
 };
