@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "home/grid/IsoRules.h"
+
+class IsoPrefabFurniture;
+
+/// A cell grid on a room object or on top of a piece. Its corners follow its object, so a carrier's top moves with it.
+class IsometricGrid : public engine::Component {
+public:
+    bool autoCalculate = true;
+    /// Its identity in saved layouts; unique among the grids of a room. A carrier's top adds where the carrier stands.
+    std::string gridGuid;
+    engine::Vec2 bottomLeft{0}, topLeft{0}, topRight{0}, bottomRight{0};
+    int width = 1, height = 1;
+    engine::Vec2 cellWidthVector{0}, cellHeightVector{0};
+    float cellWidthSize = 0, cellHeightSize = 0;
+    engine::Vec2 gridCenter{0};
+    /// Each corner from the object's world position.
+    engine::Vec2 offsetBottomLeft{0}, offsetTopLeft{0}, offsetTopRight{0}, offsetBottomRight{0};
+
+    void Calculate();
+    /// As last calculated.
+    iso::GridFrame Frame() const {
+        return {bottomLeft, cellWidthVector, cellHeightVector, {width, height}};
+    }
+    engine::Vec3 GridPointToWorld(int gx, int gy) const;
+    engine::Vec3 CellToWorldCenter(int x, int y) const;
+    /// The carrier whose top this is, or null for a grid of the room.
+    IsoPrefabFurniture* GetFurnitureInParent() const;
+
+private:
+    void Update() override;
+};
+
+/// A grid offered to pieces, with the kind of grid it is and, when the list is not empty, the only filters it takes.
+class IsometricSurface : public engine::Component {
+public:
+    engine::Ref<IsometricGrid> surfaceGrid;
+    GridType gridType = GridType::Floor;
+    std::vector<FurniturePlacementFilter> acceptedFilters;
+
+    bool AcceptsFurniture(FurniturePlacementFilter filter) const;
+    /// The whole rule: the list, else the grid's type, for a piece of this filter.
+    bool Accepts(FurniturePlacementFilter filter, bool onFurniture) const {
+        return iso::SurfaceAccepts(acceptedFilters, gridType, filter, onFurniture);
+    }
+};

@@ -1,0 +1,174 @@
+// The room's touch handling: picking, selecting, and dragging the selected piece with its riders.
+
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "home/bag/IsoBagPaginator.h"
+#include "home/room/IsoDragCamera.h"
+#include "home/room/IsoSelectionManager.h"
+#include "shell/pointer/CheckInputUI.h"
+
+void IsoSelectionManager::Update() {
+    const auto touches = engine::Input().Touches();
+    if (touches.empty()) {
+        // A touch that vanished, cut off by a pause, still ends the drag it carried.
+        if (_tracksTouch && _selected) OnTouchEnded({.phase = engine::TouchPhase::Canceled});
+        _tracksTouch = false;
+        return;
+    }
+    HandleTouch(touches[0]);
+}
+
+void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
+    // The end of a touch that this room took is always its own: a piece must not be left unsettled.
+    if (touch.IsOver() && _tracksTouch) {
+        _tracksTouch = false;
+        return OnTouchEnded(touch);
+    }
+    if (CameraInputGate::IsCameraConsuming()) return;
+    const bool overUI = CheckInputUI::IsMouseOverUIWithIgnore(touch.position);
+    if (debugInput && touch.phase == engine::TouchPhase::Began)
+        engine::log::Info("[Input] PreCheck phase=Began pos={},{} overUI={} camConsuming={}", touch.position.x,
+                          touch.position.y, overUI, CameraInputGate::IsCameraConsuming());
+    if (overUI) return;
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            _tracksTouch = true;
+            return OnTouchBegan(touch);
+        case engine::TouchPhase::Moved: return OnTouchMoved(touch);
+        default: return;
+    }
+}
+
+engine::Vec3 IsoSelectionManager::ScreenToWorld(engine::Vec2 screenPos) const {
+    const engine::Vec2 world = _cam ? _cam->ScreenToWorldPoint(screenPos) : screenPos;
+    return {world, _selected ? _selected->GetObject().Position().z : 0};
+}
+
+IsoPrefabFurniture* IsoSelectionManager::RaycastForGroup(engine::Vec2 screenPos) {
+    engine::Physics().OverlapPoint(engine::Vec2(ScreenToWorld(screenPos)), _hits);
+    IsoPrefabFurniture *furniture = nullptr, *carpet = nullptr;
+    _lastRaycastHit = !_hits.empty();
+    _lastHitCollider = _hits.empty() ? "none" : _hits.front()->GetObject().name;
+    for (engine::Collider* hit : _hits) {
+        auto* piece = hit->GetObject().GetInParent<IsoPrefabFurniture>();
+        if (!piece || !piece->IsEnabled()) continue;
+        if (piece->placementFilter == FurniturePlacementFilter::Surface) return piece;
+        IsoPrefabFurniture*& candidate = piece->IsCarpet() ? carpet : furniture;
+        if (!candidate) candidate = piece;
+    }
+    return furniture ? furniture : carpet;
+}
+
+void IsoSelectionManager::OnTouchBegan(const engine::Touch& touch) {
+    _lastTouchPhase = "Began";
+    _touchStartScreen = touch.position;
+    _touchWorldPos = engine::Vec2(ScreenToWorld(touch.position));
+    _isDragging = _justSelected = false;
+    IsoPrefabFurniture* picked = RaycastForGroup(touch.position);
+    _touchStartedOnObject = picked != nullptr;
+    _lastHitObject = picked ? picked->GetObject().name : "none";
+    if (picked && !_selected) {
+        Select(*picked);
+        _justSelected = true;
+    }
+    if (!_selected) return;
+    _selected->CacheCellAtDragStart();
+    UnregisterCells(*_selected);
+    _dragOffset = engine::Vec2(_selected->GetObject().Position()) - engine::Vec2(ScreenToWorld(touch.position));
+    CollectAndLiftRiders();
+}
+
+void IsoSelectionManager::OnTouchMoved(const engine::Touch& touch) {
+    _lastTouchPhase = "Moved";
+    if (!_selected || _justSelected) return;
+    _dragDistance = glm::distance(touch.position, _touchStartScreen);
+    if (_dragDistance > DragThreshold) {
+        if (!_isDragging) ShowGridsForFurniture(*_selected);
+        _isDragging = true;
+    } else if (!_isDragging) {
+        return;
+    }
+    _touchWorldPos = engine::Vec2(ScreenToWorld(touch.position));
+    engine::Vec3 desired = ScreenToWorld(touch.position) + engine::Vec3{_dragOffset, 0};
+    if (_isSpawnedFromBag) desired.y += bagDragYOffset;
+    IsometricGrid* grid = FindBestGrid(*_selected, engine::Vec2(desired));
+    _activeGridName = grid ? grid->GetObject().name : "none";
+    const IsoPrefabFurniture* carrier = CarrierOf(grid);
+    if (debugInput)
+        engine::log::Info("[Input] Moved dragDist={:.1f} activeGrid={} onSurface={}", _dragDistance, _activeGridName,
+                          carrier != nullptr);
+    _selected->SetActiveGrid(grid);
+    _selected->SetWorldPosition(desired, carrier != nullptr, carrier);
+    MoveRiders(engine::Vec2(_selected->GetObject().Position()));
+}
+
+void IsoSelectionManager::OnTouchEnded(const engine::Touch& /*touch*/) {
+    _lastTouchPhase = "Ended";
+    if (debugInput) engine::log::Info("[Input] Ended isDragging={} justSelected={}", _isDragging, _justSelected);
+    if (!_selected) return;
+    if (_isDragging) return Drop("Ended");
+    if (_justSelected) return void(_isDragging = false);
+    RegisterCells(*_selected);
+    for (const RiderEntry& rider : _riders)
+        if (rider.group) RegisterCells(*rider.group);
+    _riders.clear();
+    Deselect(nullptr);
+}
+
+void IsoSelectionManager::Select(IsoPrefabFurniture& target) {
+    if (_selected && _selected != &target) _selected->OnDeselected();
+    _selected = target;
+    target.OnSelected();
+    _spawnGuid.clear();
+    _isSpawnedFromBag = false;
+    ShowBag(false);
+}
+
+void IsoSelectionManager::Deselect(IsoPrefabFurniture* target) {
+    if (target && _selected != target) return;
+    if (_selected) _selected->OnDeselected();
+    engine::log::Info("[SpawnDrag] Deselecting group={}", target ? target->GetObject().name : "null");
+    _selected = nullptr;
+    _activeGridName.clear();
+    _isDragging = false;
+    ShowBag(true);
+}
+
+void IsoSelectionManager::ShowBag(bool visible) const {
+    if (IsoBagPaginator::Instance) IsoBagPaginator::Instance->SetVisible(visible);
+}
+
+void IsoSelectionManager::CollectAndLiftRiders() {
+    _riders.clear();
+    if (!_selected) return;
+    const engine::Vec2 carrier = engine::Vec2(_selected->GetObject().Position());
+    for (IsoPrefabFurniture* rider : RidersOf(*_selected)) {
+        UnregisterCells(*rider);
+        _riders.push_back({rider, engine::Vec2(rider->GetObject().Position()) - carrier});
+    }
+}
+
+void IsoSelectionManager::MoveRiders(engine::Vec2 carrierDesiredWorld) {
+    const float depth = _selected ? _selected->CalculateStackedSortOrder(*_selected) : 0;
+    for (const RiderEntry& rider : _riders) {
+        if (!rider.group) continue;
+        rider.group->GetObject().SetPosition(carrierDesiredWorld + rider.offsetFromCarrier);
+        rider.group->ApplySortingOrder(depth, true);
+    }
+}
+
+void IsoSelectionManager::SnapAndRegisterRiders() {
+    if (!_selected) return _riders.clear();
+    const engine::Vec2 carrier = engine::Vec2(_selected->GetObject().Position());
+    const float depth = _selected->CalculateStackedSortOrder(*_selected);
+    for (const RiderEntry& rider : _riders) {
+        if (!rider.group) continue;
+        rider.group->GetObject().SetPosition(carrier + rider.offsetFromCarrier);
+        rider.group->RecalculateGroupBoundsUV();
+        rider.group->SyncChildrenCellIndices();
+        RegisterCells(*rider.group);
+        rider.group->ApplySortingOrder(depth, true);
+        rider.group->AnimatePop();
+    }
+    _riders.clear();
+}
