@@ -2,6 +2,7 @@
 
 #include "scenes/framework/DemoScene.h"
 #include "scenes/framework/FrameworkPopups.h"
+#include "scenes/home/HomeScenes.h"
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::MainScene());
     scenes::RegisterLevelScenes(list);
     list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
+    scenes::RegisterHomeScenes(list);
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

@@ -28,7 +28,8 @@ TEST(IsoRules, CellCoordinatesFollowTheGridsSlantedAxes) {
 }
 
 TEST(IsoRules, BothEdgesOfAGridAreInside) {
-    for (auto [point, inside] : {std::pair{Vec2{4, 2}, true}, {{0, 0}, true}, {{4.001f, 1}, false}, {{1, -0.01f}, false}})
+    for (auto [point, inside] :
+         {std::pair{Vec2{4, 2}, true}, {{0, 0}, true}, {{4.001f, 1}, false}, {{1, -0.01f}, false}})
         EXPECT_EQ(ContainsPoint(Square(4, 2), point), inside) << point.x << ", " << point.y;
 }
 

@@ -55,9 +55,13 @@ void IsoBagSlot::Bob(float delay) {
     const auto setY = [rect](float y) {
         if (rect) rect->SetAnchoredY(y);
     };
-    Animate(icon).Value(0, kHopHeight, kHopSeconds, setY).SetDelay(delay).SetEase(engine::Ease::InOutSine).OnComplete(
-        [this, rect, setY] {
-            if (rect) Animate(rect->GetObject()).Value(kHopHeight, 0, kHopSeconds, setY).SetEase(engine::Ease::InOutSine);
+    Animate(icon)
+        .Value(0, kHopHeight, kHopSeconds, setY)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete([this, rect, setY] {
+            if (rect)
+                Animate(rect->GetObject()).Value(kHopHeight, 0, kHopSeconds, setY).SetEase(engine::Ease::InOutSine);
         });
 }
 

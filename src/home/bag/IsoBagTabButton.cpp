@@ -12,9 +12,10 @@ void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTra
     const float from = pivot->AnchoredPosition().y, to = selected ? raiseY : 0;
     const engine::Ref<ui::RectTransform> handle = pivot;
     owner.Animate(pivot->GetObject())
-        .Value(from, to, seconds, [handle](float y) {
-            if (handle) handle->SetAnchoredY(y);
-        })
+        .Value(from, to, seconds,
+               [handle](float y) {
+                   if (handle) handle->SetAnchoredY(y);
+               })
         .SetEase(engine::Ease::OutCubic);
 }
 

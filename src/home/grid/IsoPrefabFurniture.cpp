@@ -82,7 +82,8 @@ void IsoPrefabFurniture::SyncChildrenCellIndices() {
     }
 }
 
-void IsoPrefabFurniture::SetWorldPosition(engine::Vec3 worldPos, bool onSurface, const IsoPrefabFurniture* surfaceParent) {
+void IsoPrefabFurniture::SetWorldPosition(engine::Vec3 worldPos, bool onSurface,
+                                          const IsoPrefabFurniture* surfaceParent) {
     engine::Object& object = GetObject();
     object.SetPosition(engine::Vec2(worldPos));
     RecalculateGroupBoundsUV();

@@ -18,15 +18,15 @@ void IsometricGrid::Calculate() {
     gridCenter = bottomLeft + (bottomRight - bottomLeft) / 2.0f + (topLeft - bottomLeft) / 2.0f;
 }
 
-engine::Vec3 IsometricGrid::GridPointToWorld(int gx, int gy) const {
-    return {Frame().PointToWorld({gx, gy}), 0};
-}
+engine::Vec3 IsometricGrid::GridPointToWorld(int gx, int gy) const { return {Frame().PointToWorld({gx, gy}), 0}; }
 
 engine::Vec3 IsometricGrid::CellToWorldCenter(int x, int y) const {
     return {Frame().PointToWorld({float(x) + 0.5f, float(y) + 0.5f}), 0};
 }
 
-IsoPrefabFurniture* IsometricGrid::GetFurnitureInParent() const { return GetObject().GetInParent<IsoPrefabFurniture>(); }
+IsoPrefabFurniture* IsometricGrid::GetFurnitureInParent() const {
+    return GetObject().GetInParent<IsoPrefabFurniture>();
+}
 
 void IsometricGrid::Update() {
     if (autoCalculate) Calculate();

@@ -24,9 +24,7 @@ public:
 
     void Calculate();
     /// As last calculated.
-    iso::GridFrame Frame() const {
-        return {bottomLeft, cellWidthVector, cellHeightVector, {width, height}};
-    }
+    iso::GridFrame Frame() const { return {bottomLeft, cellWidthVector, cellHeightVector, {width, height}}; }
     engine::Vec3 GridPointToWorld(int gx, int gy) const;
     engine::Vec3 CellToWorldCenter(int x, int y) const;
     /// The carrier whose top this is, or null for a grid of the room.

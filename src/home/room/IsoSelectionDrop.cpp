@@ -88,7 +88,8 @@ void IsoSelectionManager::ReturnToBag(IsoPrefabFurniture& group) {
     engine::log::Info("[SpawnDrag] ReturnToBag guid={} group={}", guid, group.GetObject().name);
     std::vector<IsoPrefabFurniture*> riders = RidersOf(group);
     for (const RiderEntry& rider : _riders)
-        if (rider.group && std::ranges::find(riders, rider.group.Get()) == riders.end()) riders.push_back(rider.group.Get());
+        if (rider.group && std::ranges::find(riders, rider.group.Get()) == riders.end())
+            riders.push_back(rider.group.Get());
     for (IsoPrefabFurniture* rider : riders) ReturnRider(*rider);
     _riders.clear();
 
@@ -127,12 +128,15 @@ void IsoSelectionManager::AnimateAway(IsoPrefabFurniture& group) {
     if (group.range) group.range->SetActive(false);
     engine::CancelTweens(object);
     const engine::Ref<engine::Object> handle = object;
-    Animate(object).Scale(object.LocalScale() * kSwell, kSwellSeconds).SetEase(engine::Ease::OutQuad).OnComplete([this, handle] {
-        if (!handle) return;
-        Animate(*handle).Scale(0, kShrinkSeconds).SetEase(engine::Ease::InQuad).OnComplete([handle] {
-            if (handle) handle->Destroy();
+    Animate(object)
+        .Scale(object.LocalScale() * kSwell, kSwellSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([this, handle] {
+            if (!handle) return;
+            Animate(*handle).Scale(0, kShrinkSeconds).SetEase(engine::Ease::InQuad).OnComplete([handle] {
+                if (handle) handle->Destroy();
+            });
         });
-    });
 }
 
 bool IsoSelectionManager::BeginSpawnDrag(IsoPrefabFurniture& group, const std::string& guid, engine::Vec2 screenPos) {
@@ -163,7 +167,8 @@ void IsoSelectionManager::FinalizeSpawnedFurniture(IsoPrefabFurniture& group) {
     if (_selected != &group)
         return engine::log::Warning("[SpawnDrag] FinalizeSpawnedFurniture called but group != _selected");
     if (!_isSpawnedFromBag) return;
-    engine::log::Info("[SpawnDrag] FinalizeSpawnedFurniture inside={} guid={}", group.AllCornersInsideGrid(), _spawnGuid);
+    engine::log::Info("[SpawnDrag] FinalizeSpawnedFurniture inside={} guid={}", group.AllCornersInsideGrid(),
+                      _spawnGuid);
     _tracksTouch = false;
     Drop("FinalizeSpawnedFurniture");
 }

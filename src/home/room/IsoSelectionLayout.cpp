@@ -42,7 +42,8 @@ void IsoSelectionManager::SavePlacedFurniture() {
         const engine::IVec2 cell = piece->OriginCell();
         const engine::Vec2 pivot =
             engine::Vec2(piece->GetObject().Position()) - grid.Frame().PointToWorld(piece->gridMinUV);
-        layout.push_back({piece->furnitureGuid, SavedGuidOf(grid), cell.x, cell.y, piece->isOnSurface, pivot.x, pivot.y});
+        layout.push_back(
+            {piece->furnitureGuid, SavedGuidOf(grid), cell.x, cell.y, piece->isOnSurface, pivot.x, pivot.y});
     }
     layout.insert(layout.end(), _unknownRecords.begin(), _unknownRecords.end());
     SaveManager::SaveGame();
@@ -50,7 +51,8 @@ void IsoSelectionManager::SavePlacedFurniture() {
 
 IsometricGrid* IsoSelectionManager::FindGridByGuid(const std::string& guid) const {
     for (const auto& surface : staticRoomGrids)
-        if (surface && surface->surfaceGrid && surface->surfaceGrid->gridGuid == guid) return surface->surfaceGrid.Get();
+        if (surface && surface->surfaceGrid && surface->surfaceGrid->gridGuid == guid)
+            return surface->surfaceGrid.Get();
     IsometricGrid* firstOfTemplate = nullptr;
     for (const auto& surface : _surfaceGrids) {
         if (!surface || !surface->surfaceGrid) continue;
@@ -118,7 +120,8 @@ void IsoSelectionManager::RestoreRecord(const SaveManager::IsoPlacedFurniture& r
     if (piece->isoSurfaceGrid) RegisterSurface(piece->isoSurfaceGrid.Get());
 }
 
-engine::Routine IsoSelectionManager::FinalizeStackedSortNextFrame(std::vector<engine::Ref<IsoPrefabFurniture>> spawnedGroups) {
+engine::Routine IsoSelectionManager::FinalizeStackedSortNextFrame(
+    std::vector<engine::Ref<IsoPrefabFurniture>> spawnedGroups) {
     AWAIT(engine::NextFrame());
     for (const auto& piece : spawnedGroups) {
         if (!piece || !piece->isOnSurface || !piece->gridCellCalc) continue;

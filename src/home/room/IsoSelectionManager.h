@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Resettable.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Template.h"
@@ -50,6 +51,8 @@ public:
     bool debugInput = false;
     bool showOccupancyDebug = false;
     std::vector<GridOccupancyDebugEntry> occupancyDebugView;
+    /// The physics layers that picking sees.
+    engine::LayerMask furnitureMask = engine::kAllLayers;
     /// A piece drawn from the bag rides this far above the finger.
     float bagDragYOffset = 0.4f;
 
@@ -139,7 +142,8 @@ private:
     std::vector<IsoPrefabFurniture*> RidersOf(const IsoPrefabFurniture& carrier) const;
     bool IsOffered(const IsometricSurface& surface, const IsoPrefabFurniture& group, bool onFurniture) const;
     void ShowBag(bool visible) const;
-    void RestoreRecord(const SaveManager::IsoPlacedFurniture& record, std::vector<engine::Ref<IsoPrefabFurniture>>& spawned);
+    void RestoreRecord(const SaveManager::IsoPlacedFurniture& record,
+                       std::vector<engine::Ref<IsoPrefabFurniture>>& spawned);
     engine::Routine FinalizeStackedSortNextFrame(std::vector<engine::Ref<IsoPrefabFurniture>> spawnedGroups);
 
     engine::Ref<engine::Camera> _cam;

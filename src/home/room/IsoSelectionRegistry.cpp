@@ -7,7 +7,8 @@
 #include "home/room/IsoSelectionManager.h"
 
 engine::Ref<IsoSelectionManager> IsoSelectionManager::Instance;
-engine::Resettable<engine::Event<>> IsoSelectionManager::OnFurniturePlaced, IsoSelectionManager::OnFurnitureReturnedToBag;
+engine::Resettable<engine::Event<>> IsoSelectionManager::OnFurniturePlaced,
+    IsoSelectionManager::OnFurnitureReturnedToBag;
 
 namespace {
 

@@ -32,9 +32,7 @@ void IsoSelectionManager::Start() {
     UpdateGold();
 }
 
-void IsoSelectionManager::OnDestroy() {
-    HideAllGrids();
-}
+void IsoSelectionManager::OnDestroy() { HideAllGrids(); }
 
 void IsoSelectionManager::RebuildRegistry() {
     _occupiedCells.clear();

@@ -31,9 +31,7 @@ void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
                           touch.position.y, overUI, CameraInputGate::IsCameraConsuming());
     if (overUI) return;
     switch (touch.phase) {
-        case engine::TouchPhase::Began:
-            _tracksTouch = true;
-            return OnTouchBegan(touch);
+        case engine::TouchPhase::Began: _tracksTouch = true; return OnTouchBegan(touch);
         case engine::TouchPhase::Moved: return OnTouchMoved(touch);
         default: return;
     }
@@ -45,7 +43,7 @@ engine::Vec3 IsoSelectionManager::ScreenToWorld(engine::Vec2 screenPos) const {
 }
 
 IsoPrefabFurniture* IsoSelectionManager::RaycastForGroup(engine::Vec2 screenPos) {
-    engine::Physics().OverlapPoint(engine::Vec2(ScreenToWorld(screenPos)), _hits);
+    engine::Physics().OverlapPoint(engine::Vec2(ScreenToWorld(screenPos)), _hits, furnitureMask);
     IsoPrefabFurniture *furniture = nullptr, *carpet = nullptr;
     _lastRaycastHit = !_hits.empty();
     _lastHitCollider = _hits.empty() ? "none" : _hits.front()->GetObject().name;

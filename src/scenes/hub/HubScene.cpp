@@ -1,5 +1,6 @@
 #include "scenes/hub/HubScene.h"
 
+#include "scenes/home/HomeScenes.h"
 #include "scenes/hub/HubPopUps.h"
 #include "scenes/hub/MenuBar.h"
 #include "scenes/hub/Reminders.h"
@@ -49,6 +50,7 @@ void Build(engine::Object& root) {
     AddExitPopUp(parts);
     AddAdPrompts(parts);
     AddCashShop(parts);
+    AddHomePopUps(parts);
     AddRewards(parts);
     AddReminders(parts);
     AddTransition(parts);

@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/boot/QuobStudio.h"
+#include "home/room/IsoSelectionManager.h"
+#include "home/shop/IsometricShopManager.h"
+#include "home/town/TownController.h"
 #include "shell/currency/Energy.h"
 #include "shell/currency/EnergyEffectController.h"
 #include "shell/currency/LootController.h"
@@ -48,7 +51,12 @@ void GameManager::DeductGold(int amount, bool save) {
     engine::log::Info("<color=green>DeductGold</color>, Amount: {}, gold: {}", amount, Save().gold);
 }
 
-void GameManager::UpdateGold() { goldTMP->SetText(std::to_string(Save().gold)); }
+void GameManager::UpdateGold() {
+    goldTMP->SetText(std::to_string(Save().gold));
+    if (isometricShopManager) isometricShopManager->UpdateGold();
+    if (IsoSelectionManager::Instance) IsoSelectionManager::Instance->UpdateGold();
+    if (TownController::instance) TownController::instance->UpdateGold();
+}
 
 void GameManager::AddAdSkip(int amount, bool save) {
     Change(Save().adsTicket, amount, save);

@@ -7,12 +7,17 @@
 #include "services/prompts/AdsManager.h"
 #include "services/shop/GrantedItemsPopUp.h"
 #include "services/shop/IAPManager.h"
+#include "home/room/IsoSelectionManager.h"
+#include "home/shop/IsometricShopManager.h"
+#include "home/town/TownController.h"
+#include "home/town/TownPurchasePopUp.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/GameManager.h"
 #include "shell/menu/BookManager.h"
 #include "shell/navigation/IconTransition.h"
+#include "shell/popups/Buttons.h"
 #include "shell/popups/ExitPopUp.h"
 #include "shell/popups/RequirementPopUp.h"
 #include "shell/save/SaveManager.h"
@@ -69,7 +74,14 @@ void GameManager::GoToSetting() {
         SettingsManager::instance->OnOpen();
 }
 
-void GameManager::OpenShop() {}
+void GameManager::OpenShop() {
+    if (!isometricShopManager) return;
+    isometricShopManager->Open();
+    SetOnClick(isometricShopManager->closeButton, this, [this] {
+        AudioManager::PlaySFX("deselect");
+        isometricShopManager->Close();
+    });
+}
 
 void GameManager::GoBackMain() {
     if (!AcceptTap("GoBackMain")) return;
@@ -140,10 +152,15 @@ void GameManager::BackButtonFunction() {
     if (IAPManager::instance && IsShowing(IAPManager::instance->isoFurniturePurchasePopUp))
         return IAPManager::instance->isoFurniturePurchasePopUp->OnCloseButtonPressed();
     if (IsShowing(IAPManager::instance)) return IAPManager::instance->Close();
+    if (IsShowing(townPurchasePopUp)) return townPurchasePopUp->Close();
     if (IsShowing(requirementPopUp)) return requirementPopUp->Close();
+    if (IsShowing(isometricShopManager)) return isometricShopManager->Close();
     if (IsShowing(SettingsManager::instance)) return SettingsManager::instance->OnClose();
     if (IsShowing(bookManager->gameModeSelector)) return bookManager->HideGameModeSelector();
     if (IsShowing(bookManager->bookLevels)) return GoBackMain();
+    if (IsoSelectionManager::Instance)
+        return GoToTownRoomScene(IsoSelectionManager::Instance->GetObject().GetScene().Name());
+    if (TownController::instance) return GoBackToMainFromTown();
     if (exitPopUp) exitPopUp->Open();
 }
 

@@ -1,0 +1,121 @@
+#include "home/shop/IsometricShopManager.h"
+#include "home/town/TownPurchasePopUp.h"
+#include "scenes/home/HomeScenes.h"
+#include "scenes/home/TownPlan.h"
+#include "scenes/hub/Counters.h"
+#include "scenes/hub/HubScene.h"
+#include "scenes/story/ScreenTouches.h"
+#include "scenes/theme/Theme.h"
+#include "shell/hub/GameManager.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+using ShopTab = IsometricShopManager::IsoShopTab;
+
+constexpr Vec2 kCardSize{290, 280};
+constexpr float kAwningHeight = 300;
+
+struct TabLook {
+    ShopTab tab;
+    std::string_view name, icon, words;
+};
+constexpr TabLook kTabs[] = {{ShopTab::Ground, "buttonGround", "decor/butter-armchair", "home.ground"},
+                             {ShopTab::Surface, "buttonSurface", "decor/lace-table", "home.surface"},
+                             {ShopTab::Props, "buttonProps", "decor/blue-teapot", "home.props"},
+                             {ShopTab::Wall, "buttonWall", "decor/sunny-window", "home.wall"}};
+
+void AddTownPurchasePopUp(const HubParts& parts) {
+    auto& holder = parts.root.AddChild("TownPurchasePopUp");
+    const auto dialog =
+        Dialog(holder, "townPurchasePopUp", "", {.character = kPemble, .sortingOrder = sorting::kPopUp});
+    dialog.title.GetObject().name = "titleTMP";
+    auto& popUp = holder.Add<TownPurchasePopUp>();
+    popUp.baseObject = dialog.root;
+    popUp.animator = dialog.animator;
+    popUp.titleTMP = dialog.title;
+    popUp.descriptionTMP = Paragraph(dialog.content, "descriptionTMP", "");
+    auto& price = Pill(dialog.content, "cost", "", Size(300, 100), kPaper);
+    Picture(price, "icon", "icons/gold", Left({60, 0}, {70, 70}));
+    popUp.costTMP = Label(price, "costTMP", "", Fill({110, 10, 30, 10}), kHeading);
+    popUp.closeButton = Button(dialog.buttons, "closeButton", Text("home.cancel"), {}, Tone::Cream);
+    popUp.confirmButton = Button(dialog.buttons, "confirmButton", Text("home.buy"));
+    parts.hub.townPurchasePopUp = popUp;
+}
+
+IsoShopFurniture& AddOffer(Node grid, int index) {
+    auto& card = Card(grid, "offer" + std::to_string(index), {}, kPaper);
+    auto& cell = card.GetObject().Add<IsoShopFurniture>();
+    cell.icon = Picture(card, "icon", "", Fill({26, 24, 26, 104}));
+    cell.icon->preserveAspect = true;
+    cell.button = PriceButton(card, "buyButton", "", Bottom({0, 58}, {220, 96}));
+    cell.costTMP = LabelOf(*cell.button);
+    cell.boughtLabel = Text("home.bought");
+    return cell;
+}
+
+void AddTabs(IsometricShopManager& shop, Node sheet) {
+    auto& row = Row(sheet, "tabs", Top({0, 44}), 10);
+    IgnoreLayout(row);
+    const std::array<engine::Ref<IsoShopTabButton>*, 4> fields{&shop.buttonGround, &shop.buttonSurface,
+                                                               &shop.buttonProps, &shop.buttonWall};
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+        const TabParts tab = Tab(row, std::string(kTabs[i].name), kTabs[i].icon, Text(kTabs[i].words), Size(236, 142));
+        auto& button = tab.button.GetObject().Add<IsoShopTabButton>();
+        button.button = tab.button;
+        button.selectedLook = tab.selected;
+        *fields[i] = button;
+    }
+}
+
+void AddHeader(IsometricShopManager& shop, Node safe) {
+    Character(safe, "shopkeeper", kBurdock, TopLeft({190, -420}), 0.8f);
+    Bubble(safe, "greeting", Text("home.shopGreeting"), TopLeft({650, -300}, {640, 130}), Side::Left);
+    const CounterParts gold = Counter(safe, "currencyButton", "icons/gold", TopLeft({245, kTopBarY}));
+    gold.amount.GetObject().name = "currencyTMP";
+    shop.currencyButton = gold.button;
+    shop.currencyTMP = gold.amount;
+    shop.closeButton = IconButton(safe, "closeButton", "icons/close", TopRight({-108, kTopBarY}), Tone::Coral);
+}
+
+void AddFooter(IsometricShopManager& shop, Node sheet) {
+    auto& pill = Pill(sheet, "refresh", "", Bottom({0, 70}, {620, 96}), kPaper);
+    Label(pill, "label", Text("home.newOffers"), Fill({30, 10, 250, 10}), kCaption.Sized(34));
+    shop.refreshTimeTMP = Label(pill, "refreshTimeTMP", "", Fill({380, 10, 30, 10}), kBody);
+    shop.uiText = AddTextList(*sheet, {"home.bought", "home.newOffersNow"});
+}
+
+void AddShopPanel(const HubParts& parts) {
+    auto& holder = parts.root.AddChild("IsometricShopManager");
+    auto& shop = holder.Add<IsometricShopManager>();
+    const ScreenParts screen = Screen(holder, "furnitureShop", sorting::kFurnitureShop);
+    auto& root = screen.canvas;
+    // Behind the safe area that the screen already holds.
+    Tiles(root, "awning", "backdrops/awning-stripes", TopBand(-kAwningHeight / 2 + 200, kAwningHeight + 400))
+        .GetObject()
+        .SetSiblingIndex(0);
+    Solid(root, "backdrop", kTeal, Fill(-400)).GetObject().SetSiblingIndex(0);
+    AddHeader(shop, screen.safe);
+
+    auto& sheet = Panel(screen.safe, "sheet", Fill({30, 560, 30, 40}), kCream);
+    AddTabs(shop, sheet);
+    auto& grid = Grid(sheet, "offers", 3, kCardSize, Fill({40, 130, 40, 160}), 22);
+    for (int i = 0; i < shop.ListingCount; ++i) shop.shopFurnitureList.emplace_back(AddOffer(grid, i));
+    AddFooter(shop, sheet);
+
+    shop.baseObject = root;
+    shop.animator = PopAnimator(root, sheet);
+    root.SetActive(false);
+    parts.hub.isometricShopManager = shop;
+}
+
+}  // namespace
+
+void AddHomePopUps(const HubParts& parts) {
+    parts.hub.gameData = &TownCatalogue();
+    AddShopPanel(parts);
+    AddTownPurchasePopUp(parts);
+}
+
+}  // namespace scenes
