@@ -1,6 +1,7 @@
 #include "home/bag/IsoBagSlot.h"
 
 #include "engine/ui/EventSystem.h"
+#include "home/grid/SceneCamera.h"
 #include "home/room/IsoSelectionManager.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr engine::Vec2 kUp{0, 1};
 
 }  // namespace
 
-void IsoBagSlot::Awake() { _worldCamera = engine::Camera::Main(); }
+void IsoBagSlot::Awake() { _worldCamera = SceneCamera(GetObject()); }
 
 void IsoBagSlot::Setup(const std::string& guid, const IsoFurnitureData::Data& def, int amount) {
     furnitureGuid = guid;

@@ -1,10 +1,11 @@
 #include "home/room/IsoDragCamera.h"
 
+#include "home/grid/SceneCamera.h"
 #include "home/room/IsoSelectionManager.h"
 #include "shell/pointer/CheckInputUI.h"
 
 void IsoDragCamera::Awake() {
-    if (!mainCamera) mainCamera = engine::Camera::Main();
+    if (!mainCamera) mainCamera = SceneCamera(GetObject());
     CameraInputGate::Clear();
 }
 

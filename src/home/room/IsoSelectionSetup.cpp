@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "home/bag/IsoBagPaginator.h"
+#include "home/grid/SceneCamera.h"
 #include "home/room/IsoGridVisualizer.h"
 #include "home/room/IsoSelectionManager.h"
 #include "shell/audio/AudioManager.h"
@@ -13,7 +14,7 @@
 void IsoSelectionManager::Awake() {
     if (Instance && Instance != this) return GetObject().Destroy();
     Instance = this;
-    _cam = engine::Camera::Main();
+    _cam = SceneCamera(GetObject());
     SetOnClick(homeButton, this, [this] { GoToMain(); });
     SetOnClick(settingsButton, this, [this] { GoToSetting(); });
     SetOnClick(furnitureShopButton, this, [this] { GoToShop(); });

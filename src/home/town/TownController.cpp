@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
+#include "home/grid/SceneCamera.h"
 #include "home/town/Traffic.h"
 #include "shell/hub/GameManager.h"
 #include "shell/navigation/IconTransition.h"
@@ -103,8 +104,9 @@ void TownController::GoToCurrency() {
 }
 
 void TownController::Update() {
-    if (!engine::Input().PointerWentDown() || !engine::Camera::Main()) return;
-    const engine::Vec2 world = engine::Camera::Main()->ScreenToWorldPoint(engine::Input().Touches()[0].position);
+    engine::Camera* camera = SceneCamera(GetObject());
+    if (!engine::Input().PointerWentDown() || !camera) return;
+    const engine::Vec2 world = camera->ScreenToWorldPoint(engine::Input().Touches()[0].position);
     engine::Physics().OverlapPoint(world, _hits);
     for (engine::Collider* hit : _hits)
         if (Car* car = hit->isTrigger ? nullptr : hit->GetObject().GetInParent<Car>()) return car->CarTapped();
