@@ -131,5 +131,4 @@ private:
     std::string_view logTag_;
     float openSlotAlpha_;
     std::vector<int> unsavedPlacedID_;
-    bool adWaitsForPopup_ = false;
 };

@@ -15,13 +15,13 @@ constexpr int kRefusalsBeforeForcedAd = 2;
 
 void StageController::TickAdsTimer() {
     if (!SaveManager::data->adsReady) return;
-    if (!adWaitsForPopup_) adsTimeElapsed += engine::Time().deltaTime;
+    adsTimeElapsed += engine::Time().deltaTime;
     if (adsTimeElapsed < adsTimeElapsedMax) return;
 
     if (IsSupportAdShowing()) return;
 
     adsTimeElapsed = 0;
-    if (!std::exchange(adWaitsForPopup_, false)) OpenSupportAd(TakeSupportAdTurn());
+    OpenSupportAd(TakeSupportAdTurn());
 }
 
 bool StageController::IsSupportAdShowing() {
