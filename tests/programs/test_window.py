@@ -24,12 +24,15 @@ class Window(unittest.TestCase):
             desktop.environment["TZ"] = TIME_ZONE
             desktop.start()
             wait_for(lambda: len(desktop.colours()) > 20, "a picture")
-            if plan["keys"]:
+            opened = lambda: records(desktop.stored("save.json"))
+            for _ in range(8 if plan["keys"] else 0):  # a slow start may bring the gate later than it came above
                 time.sleep(plan["gate_seconds"])
                 for key in plan["keys"]:
                     desktop.tap(key)
                     time.sleep(0.3)
-            wait_for(lambda: records(desktop.stored("save.json")), "the first level to open")
+                if within(6, opened):
+                    break
+            wait_for(opened, "the first level to open")
             time.sleep(3)  # the room grows and the pouch fills
             desktop.drag_through(plan["drag"])
             placed = wait_for(lambda: records(desktop.stored("save.json"))[0]["placedID"], "the piece in its place", 20)
@@ -45,6 +48,16 @@ class Window(unittest.TestCase):
         self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
 
 
+def within(seconds, look):
+    """Whether look() comes true in that time."""
+    deadline = time.monotonic() + seconds
+    while not look():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.2)
+    return True
+
+
 def records(save):
     """The level records of the first book in a stored save."""
     books = save.get("save", {}).get("bookData", [])
@@ -55,9 +68,12 @@ def first_moves():
     """Where a new player taps and drags on a phone's screen, found by the game without a window: the age gate's
     keys, if it asks, and a drag of the pouch's first piece onto its place."""
     with tempfile.TemporaryDirectory() as data, Playtest(data, "--utc-offset", "-5") as game:
-        game.do("wait", 8)
-        keys = [game.middle(f"digit{digit}") for digit in AGE] + [game.middle("okButton")]
-        plan = {"keys": keys if all(keys) else [], "gate_seconds": 8}
+        seconds = 0
+        while seconds < 10 and not game.middle("okButton"):
+            game.do("wait", 0.5)
+            seconds += 0.5
+        keys = [game.middle("backButton")] * 2 + [game.middle(f"digit{digit}") for digit in AGE] + [game.middle("okButton")]
+        plan = {"keys": keys if all(keys) else [], "gate_seconds": seconds + 1}
         for key in plan["keys"]:
             game.do("tap", *key)
         game.do("wait", 8)
