@@ -1,3 +1,4 @@
+#include "engine/storage/Assets.h"
 #include "journeys/story/StoryJourney.h"
 
 namespace {
@@ -53,6 +54,28 @@ TEST_F(Resume, AKillAfterAnyPlacementOrDuringAWipeLosesNothing) {
     WaitForBoot();
     EXPECT_TRUE(HasScene("Main")) << "a first level completed in one save with its lesson is not opened again";
     EXPECT_EQ(TextOf("levelTMP"), "Level 2");
+}
+
+/// A save written after the last placement but before the level was marked completed, as a crash could leave it.
+TEST_F(Resume, ARecordWithEveryPieceInPlaceCompletesWhenItIsOpened) {
+    const Level second = AllLevels().at(1);
+    room_ = second.room;
+    auto save = ReturningPlayer(1);
+    const engine::Json file = engine::assets::LoadJson("levels/" + room_.id);
+    save.bookData[0].levelData.push_back({.guid = room_.guid,
+                                          .energyPaid = true,
+                                          .currentStage = int(file.Items("stages").size()) - 1,
+                                          .placedID = room_.Layers()});
+    StartAtMenu(save);
+    Tap("playButton");
+    WaitForScene(room_.id);
+    WaitForTransition();
+    WaitUntilGone("topGroup");
+    ReadTheDialogs();
+    ASSERT_NE(Record(), nullptr);
+    EXPECT_TRUE(Record()->completed);
+    EXPECT_EQ(Saved().bookData[0].currentLevel, 2);
+    EXPECT_EQ(Saved().energy, save.energy) << "the first play was paid before";
 }
 
 }  // namespace
