@@ -48,6 +48,24 @@ TEST_P(Touch, AMissFloatsHighUpFliesBackLowDownAndCanBePickedUpAgain) {
     EXPECT_EQ(Saved().bookData[0].levelData.back().placedID.size(), 1u);
 }
 
+TEST_P(Touch, AHoldWhoseFingerLeftUnderTheSettingsEndsWithThePieceBackInThePouch) {
+    const ScreenObject listing = PouchListings().front();
+    PickUp(listing.rect->Center());
+    Game().Down(1, CenterOf("settingButton"));
+    Game().Up(1);
+    WaitFor("settingsPopUp");
+    Lift();
+    Game().Back();
+    WaitUntilGone("settingsPopUp");
+    Wait(0.1);
+    EXPECT_TRUE(Find("decorateHand").id.empty());
+    EXPECT_TRUE(Has("pouch/" + listing.id + "/furnitureImage")) << "the piece is back in the pouch";
+
+    PickUp(listing.rect->Center());
+    EXPECT_EQ(Find("decorateHand").id, listing.id);
+    DropOnItsPlace();
+}
+
 TEST_P(Touch, ATimeTrialMissCostsATryUnlessItIsDroppedOnThePouch) {
     Tap("homeButton");
     WaitForScene("Main");
