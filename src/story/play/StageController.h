@@ -131,4 +131,5 @@ private:
     std::string_view logTag_;
     float openSlotAlpha_;
     std::vector<int> unsavedPlacedID_;
+    bool intervalEndedUnderOffer_ = false;
 };

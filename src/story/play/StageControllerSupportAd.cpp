@@ -18,10 +18,13 @@ void StageController::TickAdsTimer() {
     adsTimeElapsed += engine::Time().deltaTime;
     if (adsTimeElapsed < adsTimeElapsedMax) return;
 
-    if (IsSupportAdShowing()) return;
-
+    // An interval that runs out under a gold offer opens none, and a new one begins when the offer has closed.
+    if (IsSupportAdShowing()) {
+        intervalEndedUnderOffer_ = true;
+        return;
+    }
     adsTimeElapsed = 0;
-    OpenSupportAd(TakeSupportAdTurn());
+    if (!std::exchange(intervalEndedUnderOffer_, false)) OpenSupportAd(TakeSupportAdTurn());
 }
 
 bool StageController::IsSupportAdShowing() {
