@@ -7,6 +7,7 @@
 #include "framework/time/NTimeManager.h"
 #include "framework/variables/SaveManagerInitializator.h"
 #include "framework/web/HttpRequestCore.h"
+#include "scenes/qa/QaTools.h"
 #include "scenes/services/ServiceManagers.h"
 #include "scenes/theme/Theme.h"
 #include "services/ads/ToolAdsManager.h"
@@ -28,6 +29,7 @@ void AddFrameworkHub(engine::Object& root) {
     AddAnalytics(root);
     auto& popUps = ui::AddOverlayCanvas(hub, "popUpManager", theme::sorting::kFrameworkPopUp);
     velo.popUpManager = popUps.GetObject().Add<PopupNavigationController>();
+    AddQaTools(hub, velo);
 
     // Last, so that the tool managers above have woken when it initialises them.
     root.AddChild("VeloManager").Add<VeloManager>();

@@ -2,6 +2,7 @@
 
 #include "framework/consent/ShowCCPAOrUMP.h"
 #include "scenes/framework/FrameworkPopups.h"
+#include "scenes/qa/QaTools.h"
 #include "scenes/theme/Theme.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/settings/EmailHelp.h"
@@ -104,6 +105,7 @@ void AddSettingsPopUp(const HubParts& parts) {
     AddSwitches(settings, dialog.content);
     AddLanguageRow(settings, dialog.content);
     AddLinks(settings, dialog.content, dialog.root);
+    AddRedeemField(settings, dialog.root, dialog.content);
     dialog.buttons.SetActive(false);
 }
 

@@ -1,0 +1,84 @@
+#include "scenes/qa/QaTools.h"
+
+#include "framework/hub/Velo.h"
+#include "qa/cheats/CheatsManager.h"
+#include "qa/cheats/PointerInput.h"
+#include "qa/cheats/QaNotices.h"
+#include "scenes/qa/ReplayTool.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+namespace {
+
+using namespace theme;
+using VeloFramework::Cheats::CheatsManager;
+using VeloFramework::Cheats::PointerInput;
+using VeloFramework::Cheats::QaNoticeBoard;
+using VeloFramework::Cheats::TouchPoint;
+
+/// The small button that opens the QA popup on the device that a tester marked.
+engine::Template QaButton() {
+    return {"qaButtonHolder", [](engine::Object& holder) {
+                theme::Place(holder, TopLeft({100, -170}, {150, 110}));
+                Button(holder, "qaButton", "QA", Fill(), Tone::Lilac);
+            }};
+}
+
+void AddNoticeBoard(engine::Object& hub) {
+    const ScreenParts screen = theme::Screen(hub, "qaNotices", sorting::kSystem);
+    auto& board = screen.canvas.Add<QaNoticeBoard>();
+
+    auto& toast = Pill(screen.safe, "qaToast", "", Bottom({0, 260}, {900, 110}), kInk);
+    board.toast = toast.GetObject();
+    board.toastText = LabelOf(toast);
+    board.toastText->color = kCream;
+
+    const DialogParts dialog = Dialog(screen.canvas, "qaDialog", "", {.character = ""});
+    board.dialog = dialog.root;
+    board.dialogTitle = dialog.title;
+    board.dialogMessage = Paragraph(dialog.content, "message", "", 760);
+    board.dialogButtons.emplace_back(&Button(dialog.buttons, "dialogButton0", "Ok", {}, Tone::Butter));
+    board.dialogButtons.emplace_back(&Button(dialog.buttons, "dialogButton1", "", {}, Tone::Cream));
+}
+
+engine::Template TouchMarker() {
+    return {"touchMarker", [](engine::Object& marker) {
+                theme::Place(marker, Center({0, 0}, {60, 60}));
+                auto& point = marker.Add<TouchPoint>();
+                point.CanvasG = marker.Add<ui::CanvasGroup>();
+                auto& cross = Box(marker, "cross", Center({0, 0}, {0, 0}));
+                Solid(cross, "across", kInk, Center({0, 0}, {4000, 4}));
+                Solid(cross, "down", kInk, Center({0, 0}, {4, 6000}));
+                point.Cross = cross;
+                point.Pointer = Solid(marker, "dot", kCoral, Center({0, 0}, {48, 48})).GetObject();
+                point.Text = Label(marker, "position", "", Center({0, 70}, {300, 50}), kCaption).GetObject();
+            }};
+}
+
+void AddPointerOverlay(Node canvas) {
+    auto& overlay = Box(canvas, "pointerInput");
+    auto& pointers = overlay.Add<PointerInput>();
+    pointers.txtFps = Label(overlay, "txtFps", "", TopBand(-140, 60, 40), kCaption.Aligned(TextAlign::Left));
+    pointers.CrossPointer = TouchMarker();
+    pointers.crossColors = {engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1},
+                            engine::Color{0, 1, 1, 1}, engine::Color{0.5f, 0.5f, 0.5f, 1},
+                            engine::Color{0, 1, 0, 1}, engine::Color{0.5f, 0.5f, 0.5f, 1},
+                            engine::Color{1, 0, 1, 1}, engine::Color{1, 0, 0, 1},
+                            engine::Color{1, 1, 1, 1}, engine::Color{1, 0.92156863f, 0.015686275f, 1}};
+}
+
+}  // namespace
+
+void AddQaTools(engine::Object& hub, Velo& velo) {
+    const ScreenParts screen = theme::Screen(hub, "qaTools", sorting::kTesterTools);
+    auto& manager = hub.Add<CheatsManager>();
+    manager.MenuToShow = screen.safe;
+    manager.qaButtonTemplate = QaButton();
+    velo.cheatsManager = manager;
+
+    AddPointerOverlay(screen.canvas);
+    AddReplayTool(screen);
+    AddNoticeBoard(hub);
+}
+
+}  // namespace scenes

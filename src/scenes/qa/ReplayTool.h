@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/theme/Layout.h"
+
+namespace scenes {
+
+/// The replay tool: the recorder, the player, and their panel, hidden until the QA popup shows it.
+void AddReplayTool(const theme::ScreenParts& screen);
+
+}  // namespace scenes
