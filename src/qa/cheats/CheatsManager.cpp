@@ -27,8 +27,8 @@ CheatsManager::Counters ReadStoredCounters() {
     CheatsManager::Counters counters;
     const std::string text = Prefs().GetString(kCountersKey);
     try {
-        for (const auto& [code, count] : Json::Parse(text, kCountersKey).Members())
-            counters.emplace_back(code, count.As<int>());
+        const Json stored = Json::Parse(text, kCountersKey);
+        for (const auto& [code, count] : stored.Members()) counters.emplace_back(code, count.As<int>());
     } catch (const engine::JsonError& error) {
         engine::log::Error("The counts of redeemed codes are damaged and were set aside: {}", error.what());
         Prefs().SetString("CEMS_damaged", text);

@@ -34,6 +34,7 @@ public:
     void IDServer(int value) { idServer = value; }
     int Branch() const { return branch; }
     const std::string& Filename() const { return file; }
+    void Filename(std::string value) { file = std::move(value); }
     TypeSH Type() const { return type; }
     const std::string& Author() const { return author; }
     const std::string& PrevFile() const { return prevFile; }

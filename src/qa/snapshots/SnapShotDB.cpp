@@ -49,6 +49,7 @@ SnapShot& SnapShotDB::AddSnapshot(const std::string& JSON, TypeSH type) {
 
     const int number = SnapshotSettings::lastSnapshotID();
     SnapShot& added = snapShot.emplace_back(VariableStore::CurrentTime(), previous, "", type, number);
+    added.Filename(UnusedFile(added.Filename()));
     SnapshotSettings::lastSnapshotID(number + 1);
     if (last) last->NextFile(added.Filename());
     WriteBody(added, JSON);
@@ -123,6 +124,17 @@ void SnapShotDB::RemoveSnapshot(std::string_view file) {
 
 void SnapShotDB::RemoveSnapshot(size_t index) {
     if (index < snapShot.size()) RemoveSnapshot(*std::next(snapShot.begin(), std::ptrdiff_t(index)));
+}
+
+std::string SnapShotDB::UnusedFile(const std::string& file) const {
+    const auto isTaken = [&](const std::string& name) {
+        const auto sameFile = [&](const SnapShot& record) { return record.Filename() == name; };
+        return std::ranges::count_if(snapShot, sameFile) > (name == file ? 1 : 0) ||
+               engine::files::Exists(SnapShot::BodyPath(name));
+    };
+    std::string name = file;
+    for (int copy = 2; isTaken(name); ++copy) name = file + "-" + std::to_string(copy);
+    return name;
 }
 
 void SnapShotDB::WriteBody(const SnapShot& record, const std::string& JSON) const {

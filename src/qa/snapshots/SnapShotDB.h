@@ -39,6 +39,8 @@ public:
     static engine::Json ToJsonOf(const std::list<SnapShot>& records);
 
 private:
+    /// Two snapshots of the same moment would share a body: the later one takes "-2", "-3" and so on.
+    std::string UnusedFile(const std::string& file) const;
     void WriteBody(const SnapShot& record, const std::string& JSON) const;
     static void DeleteBody(const SnapShot& record);
     void Relink(const SnapShot& removed);

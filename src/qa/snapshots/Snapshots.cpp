@@ -33,10 +33,14 @@ private:
     bool was_;
 };
 
+/// The listed record itself, or the first of the same file.
 SnapShot* Listed(const SnapShot& record) {
-    for (SnapShot& listed : CheatsManager::GetAllSnapShots())
+    SnapShot* sameFile = nullptr;
+    for (SnapShot& listed : CheatsManager::GetAllSnapShots()) {
         if (&listed == &record) return &listed;
-    return nullptr;
+        if (!sameFile && listed.Filename() == record.Filename()) sameFile = &listed;
+    }
+    return sameFile;
 }
 
 void MarkRestored(const SnapShot& restored) {

@@ -52,6 +52,7 @@ engine::Template TouchMarker() {
                 point.Cross = cross;
                 point.Pointer = Solid(marker, "dot", kCoral, Center({0, 0}, {48, 48})).GetObject();
                 point.Text = Label(marker, "position", "", Center({0, 70}, {300, 50}), kCaption).GetObject();
+                for (ui::Graphic* graphic : marker.GetAllInChildren<ui::Graphic>(true)) graphic->raycastTarget = false;
             }};
 }
 
@@ -59,6 +60,7 @@ void AddPointerOverlay(Node canvas) {
     auto& overlay = Box(canvas, "pointerInput");
     auto& pointers = overlay.Add<PointerInput>();
     pointers.txtFps = Label(overlay, "txtFps", "", TopBand(-140, 60, 40), kCaption.Aligned(TextAlign::Left));
+    pointers.txtFps->raycastTarget = false;
     pointers.CrossPointer = TouchMarker();
     pointers.crossColors = {engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1},
                             engine::Color{0, 1, 1, 1}, engine::Color{0.5f, 0.5f, 0.5f, 1},
