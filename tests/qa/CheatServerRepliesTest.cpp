@@ -1,5 +1,5 @@
-#include "CheatServerFixture.h"
 #include "qa/cheats/CheatsManager.h"
+#include "support/CheatServer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CheatServerFixture.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/redeem/HttpPasswordRequest.h"
+#include "support/CheatServer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "CheatServerFixture.h"
 #include "engine/core/Strings.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/PointerInput.h"
 #include "qa/redeem/PasswordController.h"
 #include "scenes/theme/Theme.h"
+#include "support/CheatServer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CheatServerFixture.h"
 #include "engine/storage/PersistentFiles.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/VariableStore.h"
+#include "support/CheatServer.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ void AddNoticeBoard(engine::Object& hub) {
     const ScreenParts screen = theme::Screen(hub, "qaNotices", sorting::kSystem);
     auto& board = screen.canvas.Add<QaNoticeBoard>();
 
-    auto& toast = Pill(screen.safe, "qaToast", "", Bottom({0, 260}, {900, 110}), kInk);
+    auto& toast = Pill(screen.safe, "qaToast", "", Top({0, -260}, {900, 110}), kInk);
     board.toast = toast.GetObject();
     board.toastText = LabelOf(toast);
     board.toastText->color = kCream;
@@ -81,6 +81,7 @@ void AddQaTools(engine::Object& hub, Velo& velo) {
     AddPointerOverlay(screen.canvas);
     AddReplayTool(screen);
     AddNoticeBoard(hub);
+    RegisterCheatsPopup();
 }
 
 }  // namespace scenes

@@ -25,8 +25,8 @@ private:
 
 void AddRedeemField(SettingsManager& settings, Node dialogRoot, Node content) {
     auto& row = Row(content, "promoCodeObj", Size(760, 132), 20);
-    auto& field = InputField(row, "promoCodeInput", "Redeem a code", Size(500, 126));
-    auto& accept = Button(row, "promoCodeButton", "Redeem", Size(240, 126), Tone::Leaf);
+    auto& field = InputField(row, "promoCodeInput", Text("qa.redeemPlaceholder"), Size(500, 126));
+    auto& accept = Button(row, "promoCodeButton", Text("qa.redeem"), Size(240, 126), Tone::Leaf);
     auto& controller = row.GetObject().Add<PasswordController>();
     controller._inputField = field;
     controller._acceptButton = accept;

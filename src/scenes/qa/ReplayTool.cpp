@@ -61,7 +61,8 @@ void AddReplayTool(const ScreenParts& screen) {
     system.Add<SaveReplayInputs>();
     system.Add<ReadReplayInputs>();
 
-    auto& panel = Panel(screen.safe, "replayPanel", Bottom({0, 60}, {1000, 0}), kCream);
+    auto& panel = Panel(screen.safe, "replayPanel", Bottom({0, 40}, {1000, 0}), kCream);
+    panel.GetObject().Get<ui::RectTransform>()->SetPivot({0.5f, 0});  // it grows upwards with its form
     panel.GetObject().Add<ui::VerticalLayout>().SetPadding(ui::Insets::All(24)).SetSpacing(16);
     panel.GetObject().Add<ui::ContentFitter>().FitHeight();
     panel.GetObject().Add<DragAndDropUI>();

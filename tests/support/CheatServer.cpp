@@ -1,4 +1,4 @@
-#include "CheatServerFixture.h"
+#include "support/CheatServer.h"
 
 #include "engine/core/Strings.h"
 

@@ -1,0 +1,61 @@
+#include "engine/ports/Clock.h"
+#include "support/CheatServer.h"
+
+namespace {
+
+/// A player of two days, at the menu, with the cheat server and the rewards service on loopback.
+class RedeemJourney : public CheatServerTest {
+protected:
+    void StartAtMenuTwoDaysOn() {
+        AnswerConsent();
+        auto save = ReturningPlayer(2);
+        save.createdOA = (options.now - engine::TimeSpan::FromDays(2)).ToOADate();
+        StartAtMenu(save);
+    }
+    void RedeemInSettings(const std::string& code) {
+        Tap("settingButton");
+        Tap("promoCodeInput");
+        Game().Type(code);
+        Tap("promoCodeButton");
+    }
+};
+
+TEST_F(RedeemJourney, TheAccessCodeUnlocksTheSnapshotsAndIsNeverLogged) {
+    AnswerRewards(R"({"success":0,"message":"unknown code"})");
+    Answer("/game/redeem/ñfreetricks", R"({"success":1,"bundle":{"json":"{\"Variables\":[],\"Methods\":[]}"}})");
+    StartAtMenuTwoDaysOn();
+    RedeemInSettings("ñfreetricks");
+    EXPECT_EQ(WaitForRequest(1).Field("reward"), "%C3%B1freetricks");
+    EXPECT_EQ(WaitForRequest(2).path, "/api/v2/cheats/game/redeem/%C3%B1freetricks");
+    WaitUntil([&] { return ReadPrefs().Get("CEMS", "") == R"({"ñfreetricks":1})"; }, "the code to be counted");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SnapShots"));
+    EXPECT_FALSE(Logged("freetricks"));
+
+    Restart();
+    WaitForBoot();
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SnapShots"));
+}
+
+TEST_F(RedeemJourney, APlayerOfTheFirstDayIsNotOfferedTheField) {
+    AnswerConsent();
+    auto save = ReturningPlayer(1);
+    save.createdOA = (options.now - engine::TimeSpan::FromHours(20)).ToOADate();
+    StartAtMenu(save);
+    Tap("settingButton");
+    WaitFor("settingsPopUp");
+    EXPECT_FALSE(Has("promoCodeInput"));
+}
+
+TEST_F(RedeemJourney, ARewardShowsItsReplyAndIsNotClaimedTwice) {
+    AnswerRewards(
+        R"({"success":1,"reply":"A gift for you!","game":"Pemble","bundles":[{"reward_type":"ageGate","quantity":80}]})");
+    StartAtMenuTwoDaysOn();
+    RedeemInSettings("Welcome");
+    WaitForRequest(1);
+    WaitUntil([&] { return TextOf("promoCodeInput") == "A gift for you!"; }, "the reply");
+    EXPECT_EQ(ReadPrefs().Get("CodesUsed", ""), "welcome,");
+    EXPECT_EQ(ReadPrefs().Get("PlayerAge", 0), 65);
+    Game().Shot("/tmp/qa-redeem.png");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "engine/core/Strings.h"
+#include "support/CheatServer.h"
+
+namespace {
+
+constexpr const char* kThisDevice = "0123456789abcdef0123456789abcdef";
+
+/// A tester's device, marked for the QA button, with the cheat server on loopback.
+class ReplayJourney : public CheatServerTest {
+protected:
+    void StartMarked() {
+        WritePrefs(fmt::format(R"({{"PlayerAge": 30, "HasShownGDPR": 1, "QA_MENU": "{}"}})", kThisDevice));
+        StartAtMenu();
+    }
+    void ShowReplayTool() {
+        Tap("qaButton");
+        Tap("sectionsDropdown");
+        Tap("option1");
+        Tap("showReplayButton");
+        Tap("CheatsPopup/closeButton");
+        WaitUntilGone("sectionsDropdown");
+        WaitFor("recButton");
+    }
+    void Type(const std::string& field, const std::string& text) {
+        Tap(field);
+        Game().Type(text);
+    }
+};
+
+TEST_F(ReplayJourney, AMacroThatWasRecordedUploadedAndDownloadedPressesTheSameButtons) {
+    Answer("/game/macros", R"({"success":1,"insertId":77})");
+    StartMarked();
+    ShowReplayTool();
+    Tap("recButton");
+    Wait(1.5);  // the recorder starts after a second's notice
+    Tap("settingButton");
+    WaitFor("settingsPopUp");
+    Wait(1);
+    Tap("settingsPopUp/closeButton");
+    WaitUntilGone("settingsPopUp");
+    Tap("stopRectButton");
+    Type("userName", "Tess");
+    Type("descriptionFile", "opens the settings");
+    Game().Shot("/tmp/qa-replay.png");
+    Tap("uploadMacroButton");
+
+    const SeenRequest upload = WaitForRequest(1);
+    const std::string macro = upload.Field("macro");
+    const std::vector<std::string> lines = engine::Split(macro, '\n');
+    ASSERT_EQ(lines.size(), 6u) << macro;
+    EXPECT_EQ(lines[0], "Resolution 1080 x 1920 @ 60Hz");
+    EXPECT_TRUE(lines[1].starts_with("Wait ")) << macro;
+    EXPECT_TRUE(lines[2].starts_with("Tap ")) << macro;
+    EXPECT_TRUE(lines[4].starts_with("Tap ")) << macro;
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(upload.Field("name"), "Tess");
+    EXPECT_EQ(upload.Field("description"), "opens the settings");
+    EXPECT_EQ(upload.Field("creationTime").substr(0, 10), "2030-01-01");
+    WaitFor("dialogButton0");
+    EXPECT_TRUE(Shows("The Uploaded Macro ID is: 77"));
+    Tap("dialogButton0");
+
+    Answer(
+        "/game/macros/77",
+        engine::Json::Object({{"success", 1}, {"message", engine::Json::Object({{"idMacro", 77}, {"macro", macro}})}})
+            .Dump());
+    Type("macroId", "77");
+    Tap("downloadMacroButton");
+    EXPECT_EQ(WaitForRequest(2).path, "/api/v2/cheats/game/macros/77");
+    WaitFor("settingsPopUp");
+    EXPECT_FALSE(Has("recButton"));  // the panel steps aside while the macro plays
+    WaitUntilGone("settingsPopUp");
+    EXPECT_TRUE(Logged("Toast: Replay has ended / stopped"));
+}
+
+TEST_F(ReplayJourney, GarbledMacrosEndAndAnEndlessOneLetsTheGameGoOn) {
+    StartMarked();
+    const char* macros[] = {"Tap 540 960\n", "Resolution 1080 x 1920 @ 60Hz\nTap x y\n",
+                            "Dance 1 2\n",   "Resolution 1080 x 1920 @ 60Hz\nWhile lots\nEnd\n",
+                            "\n\n",          "Resolution 1080 x 1920 @ 60Hz\nWhile 1000000\nField instant\nEnd\n"};
+    // The id field keeps what was typed before, so the ids run 1, 12, 123 ...
+    std::string id;
+    for (const char* macro : macros) {
+        const std::string digit = std::to_string(id.size() + 1);
+        id += digit;
+        Answer("/game/macros/" + id,
+               engine::Json::Object(
+                   {{"success", 1}, {"message", engine::Json::Object({{"idMacro", 1}, {"macro", macro}})}})
+                   .Dump());
+        ShowReplayTool();
+        Type("macroId", digit);
+        Tap("downloadMacroButton");
+        EXPECT_EQ(WaitForRequest(id.size()).path, "/api/v2/cheats/game/macros/" + id);
+        Wait(0.5);
+    }
+    EXPECT_TRUE(Logged("The macro cannot be played on: a position is not finite"));
+    EXPECT_TRUE(Logged("The macro cannot be played on: not a number in a macro: "));
+    EXPECT_TRUE(Logged("A macro line has no action that can be played: Dance 1 2"));
+    EXPECT_TRUE(Logged("The macro cannot be played on: not a whole number in a macro: lots"));
+
+    // The endless one plays a hundred lines a frame, and the game answers meanwhile.
+    Tap("settingButton");
+    WaitFor("settingsPopUp");
+}
+
+}  // namespace
