@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "framework/variables/SaveManager.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/PointerInput.h"
 #include "qa/redeem/PasswordController.h"
@@ -149,6 +150,18 @@ TEST_F(RedeemCodeTest, ARemoteCheatWithUnfilledParametersAppliesNothing) {
     WaitForRequest(6);
     EXPECT_EQ(WaitForRequest(6).Field("lrc"), "1");
     TakeErrors();
+}
+
+TEST_F(RedeemCodeTest, ARemoteCheatSetsPersistentVariables) {
+    AnswerRewards("{}");
+    Answer(
+        "/game/redeem/name",
+        R"({"success":1,"bundle":{"json":"{\"Variables\":[{\"idVariable\":\"c3ef3f30-2d12-47bb-824d-eb53d1d46b3a\",\"value\":\"Tess\",\"operation\":0}]}"}})");
+    StartField();
+    Redeem("name Tess");
+    WaitForRequest(2);
+    EXPECT_EQ(Velomark::VeloFramework::SaveManager::GetPersistentVariable<std::string>("User", "Name", ""), "Tess");
+    EXPECT_EQ(CheatsManager::GetCheatUses("name"), 1);
 }
 
 TEST(CleanParameters, TrimsTheFieldsOfOneLine) {

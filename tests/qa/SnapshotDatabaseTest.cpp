@@ -13,6 +13,11 @@ using VeloFramework::Cheats::SnapShot;
 using VeloFramework::Cheats::TypeSH;
 namespace VariableStore = VeloFramework::Cheats::VariableStore;
 
+/// A backup of the store in which one variable holds `value`.
+std::string Body(const std::string& value) {
+    return R"([{"value":")" + value + R"(","IdVariable":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"}])";
+}
+
 class SnapshotDatabaseTest : public CheatServerTest {
 protected:
     /// A device on which the access code was redeemed once.
@@ -54,17 +59,17 @@ TEST_F(SnapshotDatabaseTest, StaysShutAndWipedUntilTheAccessCodeIsCounted) {
 
 TEST_F(SnapshotDatabaseTest, ChainsSnapshotsOfABranchAndStoresTheIndex) {
     StartUnlocked();
-    const SnapShot& first = Take("[1]");
+    const SnapShot& first = Take(Body("1"));
     EXPECT_EQ(first.Name(), "Snapshot-0-0");
     EXPECT_EQ(first.PrevFile(), "");
     EXPECT_EQ(engine::Prefs().GetInt("lastSnapshotID"), 1);
-    const SnapShot& second = Take("[2]");
-    const SnapShot& third = Take("[3]");
+    const SnapShot& second = Take(Body("2"));
+    const SnapShot& third = Take(Body("3"));
     EXPECT_EQ(first.NextFile(), second.Filename());
     EXPECT_EQ(second.PrevFile(), first.Filename());
     EXPECT_EQ(second.NextFile(), third.Filename());
     EXPECT_EQ(third.NextFile(), "");
-    EXPECT_EQ(second.GetJSON(), "[2]");
+    EXPECT_EQ(second.GetJSON(), Body("2"));
     EXPECT_TRUE(first.Filename().starts_with("Snapshot_2030-01-01T12-00-00."));
 
     const engine::Json index = engine::Json::Parse(*engine::files::Read("/SHDB.txt"));
@@ -81,65 +86,66 @@ TEST_F(SnapshotDatabaseTest, ChainsSnapshotsOfABranchAndStoresTheIndex) {
 
 TEST_F(SnapshotDatabaseTest, SnapshotsOfOneMomentKeepBodiesOfTheirOwn) {
     StartUnlocked();
-    engine::Prefs().SetString(VariableStore::kCollectionKey, "[a]");
+    engine::Prefs().SetString(VariableStore::kCollectionKey, Body("a"));
     const SnapShot& first = *CheatsManager::MakeSnapshot(TypeSH::demand);
-    engine::Prefs().SetString(VariableStore::kCollectionKey, "[b]");
+    engine::Prefs().SetString(VariableStore::kCollectionKey, Body("b"));
     const SnapShot& second = *CheatsManager::MakeSnapshot(TypeSH::demand);
     EXPECT_EQ(second.Filename(), first.Filename() + "-2");
-    EXPECT_EQ(first.GetJSON(), "[a]");
-    EXPECT_EQ(second.GetJSON(), "[b]");
+    EXPECT_EQ(first.GetJSON(), Body("a"));
+    EXPECT_EQ(second.GetJSON(), Body("b"));
 }
 
 TEST_F(SnapshotDatabaseTest, EvictsTheOldestChainHeadButNoPinnedOne) {
     StartUnlocked(R"({"CEMS": "{\"ñfreetricks\":1}", "MasSnapShots": 2})");
-    const SnapShot first = Take("[0]");
-    Take("[1]");
-    Take("[2]");
+    const SnapShot first = Take(Body("0"));
+    Take(Body("1"));
+    Take(Body("2"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Snapshot-0-1", "Snapshot-0-2"}));
     EXPECT_FALSE(HasBody(first));
     SnapShot& second = CheatsManager::GetAllSnapShots().front();
     EXPECT_EQ(second.PrevFile(), "");
 
     second.Important(true);  // pinned, it counts no more, and no chain head is left to evict
-    Take("[3]");
-    Take("[4]");
+    Take(Body("3"));
+    Take(Body("4"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Snapshot-0-1", "Snapshot-0-2", "Snapshot-0-3", "Snapshot-0-4"}));
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Nothing to delete!!(SNAPSHOTS exceed the indicated size: 2)"});
 }
 
 TEST_F(SnapshotDatabaseTest, RestoringAnOlderSnapshotStartsABranchAndThePresentComesBack) {
     StartUnlocked();
-    const SnapShot& listed = Take("[1]");
-    Take("[2]");
+    const SnapShot& listed = Take(Body("1"));
+    Take(Body("2"));
     const SnapShot older = listed;
-    engine::Prefs().SetString(VariableStore::kCollectionKey, "[now]");
+    engine::Prefs().SetString(VariableStore::kCollectionKey, Body("now"));
     CheatsManager::Hub()->RestoreSnapshot(older);
-    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), "[1]");
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("1"));
     EXPECT_EQ(engine::Prefs().GetInt("currBranchId"), 1);
     EXPECT_EQ(engine::Prefs().GetString("SnapShotRestores"), older.Filename());
     EXPECT_EQ(engine::Prefs().GetString("SnapShotDateTime"), older.Timestamp().ToString());
     const std::string present = engine::Prefs().GetString("SnapShotOriginal");
     EXPECT_EQ(Names().back(), "Present");
 
-    const SnapShot& branched = Take("[1b]");
+    const SnapShot& branched = Take(Body("1b"));
     EXPECT_TRUE(branched.Name().starts_with("Snapshot-1-"));
     EXPECT_EQ(branched.PrevFile(), older.Filename());
 
     CheatsManager::Hub()->RestoreSnapshot(present);
-    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), "[now]");
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("now"));
     for (const char* mark : {"SnapShotOriginal", "SnapShotRestores", "SnapShotDateTime", "SnapShotRealTime"})
         EXPECT_FALSE(engine::Prefs().HasKey(mark)) << mark;
     EXPECT_EQ(std::ranges::count(Names(), "Present"), 0) << testing::PrintToString(Names());
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Restore", "Restore"}));  // the store's own note
 }
 
 TEST_F(SnapshotDatabaseTest, ARestoreWithoutItsBodyDropsTheRecordAndMovesNothing) {
     StartUnlocked();
-    const SnapShot older = Take("[1]");
-    Take("[2]");
+    const SnapShot older = Take(Body("1"));
+    Take(Body("2"));
     std::filesystem::remove(Disk(SnapShot::BodyPath(older.Filename()).substr(1)));
-    engine::Prefs().SetString(VariableStore::kCollectionKey, "[now]");
+    engine::Prefs().SetString(VariableStore::kCollectionKey, Body("now"));
     CheatsManager::Hub()->RestoreSnapshot(older);
-    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), "[now]");
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("now"));
     EXPECT_EQ(engine::Prefs().GetInt("currBranchId"), 0);
     EXPECT_FALSE(engine::Prefs().HasKey("SnapShotOriginal"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Snapshot-0-1"}));
@@ -149,9 +155,9 @@ TEST_F(SnapshotDatabaseTest, ARestoreWithoutItsBodyDropsTheRecordAndMovesNothing
 
 TEST_F(SnapshotDatabaseTest, TheFirstRestoreKeepsTheRestoredHeadThoughTheDatabaseIsFull) {
     StartUnlocked(R"({"CEMS": "{\"ñfreetricks\":1}", "MasSnapShots": 1})");
-    const SnapShot only = Take("[1]");
+    const SnapShot only = Take(Body("1"));
     CheatsManager::Hub()->RestoreSnapshot(only);
-    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), "[1]");
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("1"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Snapshot-0-0", "Present"}));
     TakeErrors();  // nothing could be evicted for the Present
 }
@@ -164,7 +170,7 @@ TEST_F(SnapshotDatabaseTest, ADamagedIndexIsSetAsideAndUnsafeFileNamesAreNeverFo
     EXPECT_TRUE(std::filesystem::exists(Disk("SHDB.damaged.txt")));
     EXPECT_EQ(TakeErrors().size(), 1u);
 
-    std::ofstream(Disk("outside.txt")) << "[secret]";
+    std::ofstream(Disk("outside.txt")) << Body("secret");
     std::ofstream(Disk("SHDB.txt")) << R"({"snapShot": [{"file": "../outside", "name": "evil"}]})";
     Restart();
     ASSERT_EQ(Names(), (std::vector<std::string>{"evil"}));
@@ -172,7 +178,7 @@ TEST_F(SnapshotDatabaseTest, ADamagedIndexIsSetAsideAndUnsafeFileNamesAreNeverFo
     EXPECT_EQ(evil.GetJSON(), std::nullopt);
     CheatsManager::Hub()->RestoreSnapshot(evil);
     EXPECT_TRUE(std::filesystem::exists(Disk("outside.txt")));
-    EXPECT_NE(engine::Prefs().GetString(VariableStore::kCollectionKey), "[secret]");
+    EXPECT_NE(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("secret"));
     EXPECT_TRUE(Names().empty());
     TakeErrors();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
+#include "framework/variables/SaveManager.h"
 #include "qa/cheats/CheatMethodInvoker.h"
 
 namespace VeloFramework::Cheats {
@@ -14,8 +15,7 @@ class CheatDefinition {
 public:
     /// A remote cheat: changes to persistent variables, then method calls. Either list may be left out.
     struct cheat {
-        /// Each {"idVariable", "value", "operation"}, for the persistent-variable store to apply.
-        std::vector<engine::Json> Variables;
+        std::vector<Velomark::VeloFramework::SaveManager::OperationOnVariable> Variables;
         std::vector<CheatMethodInvokeInfo> Methods;
 
         static cheat FromJson(const engine::Json& json);

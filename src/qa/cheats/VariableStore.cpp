@@ -1,25 +1,28 @@
 #include "qa/cheats/VariableStore.h"
 
-#include "engine/core/Log.h"
-#include "engine/ports/Clock.h"
-#include "engine/storage/Preferences.h"
+#include "framework/time/CastleTime.h"
+#include "framework/time/NTimeManager.h"
+#include "framework/variables/SaveManager.h"
 
 namespace VeloFramework::Cheats::VariableStore {
 
-std::string BackupText() { return engine::Prefs().GetString(kCollectionKey); }
+using Velomark::VeloFramework::SaveManager;
+
+std::string BackupText() { return SaveManager::MakeBackup(); }
 
 void RestoreBackup(std::string_view text, const std::function<void()>& onRestored) {
-    engine::Prefs().SetString(kCollectionKey, text);
-    engine::Prefs().Save();
-    if (onRestored) onRestored();
+    const engine::Tracked listener;  // hears only this restore
+    SaveManager::OnSaveRestoreBackUp.Add(&listener, onRestored);
+    SaveManager::RestoreBackup(text);
+    SaveManager::OnSaveRestoreBackUp.Remove(&listener);
 }
 
-bool ApplyOperations(const std::vector<engine::Json>& operations) {
-    if (operations.empty()) return true;
-    engine::log::Warning("{} variable operations wait for the persistent-variable store", operations.size());
-    return false;
+bool ApplyOperations(const std::vector<SaveManager::OperationOnVariable>& operations) {
+    return SaveManager::VariablesAssimilation(operations);
 }
 
-engine::DateTime CurrentTime() { return engine::Now(); }
+engine::DateTime CurrentTime() { return Velomark::TimeManager::NTimeManager::CurrentTime(); }
+
+engine::DateTime RealTime() { return CastleTime::Now(); }
 
 }  // namespace VeloFramework::Cheats::VariableStore

@@ -46,7 +46,7 @@ SnapShot* Listed(const SnapShot& record) {
 void MarkRestored(const SnapShot& restored) {
     Prefs().SetString(SnapshotSettings::kDateTime, restored.Timestamp().ToString());
     Prefs().SetString(SnapshotSettings::kRestores, restored.Filename());
-    Prefs().SetString(SnapshotSettings::kRealTime, engine::Now().ToString());
+    Prefs().SetString(SnapshotSettings::kRealTime, VariableStore::RealTime().ToString());
 }
 
 void ClearRestoredMarks() {
