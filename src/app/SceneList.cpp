@@ -6,6 +6,7 @@
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
+#include "scenes/services/AdsDemoScene.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/story/LevelScene.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes(engine::SceneManager& list) {
     scenes::RegisterLevelScenes(list);
     list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
     scenes::RegisterHomeScenes(list);
+    list.Register(scenes::AdsDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

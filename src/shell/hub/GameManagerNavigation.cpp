@@ -145,10 +145,12 @@ void GameManager::GoToHome(const std::string& homeScene) {
 
 void GameManager::BackButtonFunction() {
     if (IconTransition::IsLocked()) return;
+    // The ticket prompt opens over the offers, so it closes first.
+    if (IsShowing(AdsManager::instance) && !AdsManager::instance->IsClosing())
+        return AdsManager::instance->CloseAdPrompt();
     if (IsShowing(adGoldForced)) return adGoldForced->Close();
     if (IsShowing(adGold)) return adGold->Close();
     if (IsShowing(adHint)) return adHint->Close();
-    if (IsShowing(AdsManager::instance)) return AdsManager::instance->CloseAdPrompt();
     if (IAPManager::instance && IsShowing(IAPManager::instance->isoFurniturePurchasePopUp))
         return IAPManager::instance->isoFurniturePurchasePopUp->OnCloseButtonPressed();
     if (IsShowing(IAPManager::instance)) return IAPManager::instance->Close();

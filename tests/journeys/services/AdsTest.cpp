@@ -107,6 +107,22 @@ TEST_F(Ads, TheLevelsGoldOffersPayFiftyForAVideoThatRunsToItsEnd) {
     }
 }
 
+TEST_F(Ads, TheBackKeyClosesTheTicketPromptAndThenTheOfferWithoutSpendingAnything) {
+    PlayLevel(PlayerFor(Ending::Ticket));
+    Tap("showAdHintButton");
+    Tap("getHintButton");
+    WaitFor("adTicketPrompt");
+    Game().Back();
+    WaitUntilGone("adTicketPrompt");
+    EXPECT_TRUE(Has("adHint"));
+    Game().Back();
+    WaitUntilGone("adHint");
+    EXPECT_EQ(Saved().adsTicket, 3);
+    EXPECT_TRUE(Calls("ads", "showRewardedVideo").empty());
+    Tap("showAdHintButton");
+    EXPECT_TRUE(CanTap("getHintButton")) << "the level is not left paused";
+}
+
 TEST_F(Ads, ASecondPressWhileTheTicketPromptClosesSpendsNothingMore) {
     PlayLevel(PlayerFor(Ending::Ticket));
     Tap("showAdHintButton");

@@ -120,3 +120,23 @@ TEST_F(Analytics, AVideoThatDoesNotPayIsReportedAsCancelledOrAsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Analytics, TheTestersVideoReportsItsOwnPlacementName) {
+    StartAtMenu(PlayerFor(Ending::Completed));
+    Game().LoadScene("AdsDemo");
+    Tap("callAdButton");
+    WaitFor("TestAd");
+    WaitUntilGone("TestAd");
+    Wait(2);
+    EXPECT_TRUE(Logged("Video Success, reward!"));
+    EXPECT_EQ(Events("AdPlacement_Video").at(0).Get<std::string>("PlacementName"), "testAd");
+
+    Game().SetOutcome(platform::AdOutcome::Closed);
+    Tap("callAdButton");
+    Wait(4);
+    EXPECT_TRUE(Logged("Video Not Finished, no reward"));
+}
+
+}  // namespace

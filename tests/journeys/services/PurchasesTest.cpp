@@ -105,6 +105,32 @@ TEST_F(Purchases, ACancelledOrFailedPurchaseChangesNothingAndTheSpinnerGoes) {
     }
 }
 
+TEST_F(Purchases, TheTestSheetsButtonsAnswerAtOnce) {
+    StartAtMenu(Buyer());
+    PressBuy("adsSkipShop1", false);
+    Tap("cancelButton");
+    WaitForStore();
+    EXPECT_EQ(Saved().adsTicket, 0);
+    Tap("adsSkipShop1/button");
+    Tap("confirmButton");
+    WaitForStore();
+    EXPECT_EQ(Saved().adsTicket, 10);
+    EXPECT_EQ(Saved().premiumData.transactionLog.size(), 1u);
+    EXPECT_EQ(TextOf("ticketPanel"), "10");
+}
+
+TEST_F(Purchases, TheBackKeyClosesTheShopBehindTheTransition) {
+    StartAtMenu(Buyer());
+    Tap("cashShopButton");
+    WaitForTransition();
+    Game().Back();
+    EXPECT_TRUE(Has("cashShop")) << "until the screen is covered";
+    WaitForTransition();
+    EXPECT_FALSE(Has("cashShop"));
+    EXPECT_TRUE(CanTap("playButton"));
+    EXPECT_FALSE(Has("exitPopUp"));
+}
+
 TEST_F(Purchases, APaidPurchaseThatAKillCutsOffIsDeliveredAtTheNextStart) {
     StartAtMenu(Buyer());
     ForgetCalls();

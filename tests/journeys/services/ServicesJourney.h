@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Application.h"
 #include "support/Journey.h"
 
 /// A journey through the cash shop and the ads, with the ways an ad can end.
@@ -40,6 +41,7 @@ protected:
         Wait(3);
         EXPECT_FALSE(Has("TestAd"));
         EXPECT_FALSE(Has("adTicketPrompt"));
+        EXPECT_EQ(engine::App().targetFrameRate, 60) << "the video gives the frames back";
     }
 
     void OpenCurrencyShop() {
