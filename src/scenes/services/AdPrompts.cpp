@@ -45,8 +45,8 @@ void AddTicketPrompt(const HubParts& parts) {
     prompt.adsTicketQty = amount;
     prompt.closeButton = dialog.closeButton;
     prompt.popUpNoButton =
-        Button(dialog.buttons, "popUpNoButton", "icons/video", Text("ads.watchVideo"), {}, Tone::Cream);
-    prompt.popUpYesButton = Button(dialog.buttons, "popUpYesButton", "icons/ticket", Text("ads.useTicket"));
+        Button(dialog.buttons, "popUpNoButton", "icons/video", Text("ads.watchVideo"), Size(360, 142), Tone::Cream);
+    prompt.popUpYesButton = Button(dialog.buttons, "popUpYesButton", Text("ads.useTicket"), Size(360, 142));
 }
 
 void AddGoldOffer(const HubParts& parts) {

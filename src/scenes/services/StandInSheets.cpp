@@ -33,7 +33,7 @@ PurchaseSheetParts BuildPurchaseSheet(engine::Object& layer, const std::string& 
     auto& icon = Picture(product, "badge", "ui/circle", Left({140, 0}, {180, 180}), kCream);
     Picture(icon, "icon", "icons/shop", Size(116, 116));
     Label(product, "title", title, Fill({260, 30, 40, 120}), kHeading.Aligned(TextAlign::Left));
-    Label(product, "price", price, Fill({260, 130, 40, 30}), kBody.Aligned(TextAlign::Left).Colored(kWalnut));
+    Label(product, "price", price, Fill({260, 130, 40, 30}), kBody.Sized(48).Aligned(TextAlign::Left));
     Label(sheet, "notice", "A stand-in for the store: no money moves.", TopBand(-490, 80, 60), kBody);
     auto& buttons = Row(sheet, "buttons", BottomBand(150, 150), 40);
     auto& cancel = Button(buttons, "cancelButton", "Cancel", Size(380, 142), Tone::Cream);
