@@ -123,6 +123,28 @@ TEST_F(Ads, TheBackKeyClosesTheTicketPromptAndThenTheOfferWithoutSpendingAnythin
     EXPECT_TRUE(CanTap("getHintButton")) << "the level is not left paused";
 }
 
+TEST_F(Ads, WithNoOutcomeSetThePlayerClosesTheTestAdEarlyOrAfterItsCountdown) {
+    StartAtMenu(PlayerFor(Ending::Completed));
+    engine::App().Service<platform::Outcomes>().ad.reset();
+    OpenCurrencyShop();
+    ScrollTo("goldAdsButton/button");
+    Tap("goldAdsButton/button");
+    WaitFor("TestAd");
+    Wait(2);
+    EXPECT_EQ(TextOf("TestAd/countdown"), "Reward in 3");
+    Tap("TestAd/closeButton");
+    Wait(2);
+    EXPECT_EQ(Saved().gold, 1000) << "closed early";
+
+    Tap("goldAdsButton/button");
+    Wait(10);
+    EXPECT_EQ(TextOf("TestAd/countdown"), "Reward earned");
+    EXPECT_EQ(Saved().gold, 1000) << "not before the video has closed";
+    Tap("TestAd/closeButton");
+    Wait(2);
+    EXPECT_EQ(Saved().gold, 1050);
+}
+
 TEST_F(Ads, ASecondPressWhileTheTicketPromptClosesSpendsNothingMore) {
     PlayLevel(PlayerFor(Ending::Ticket));
     Tap("showAdHintButton");

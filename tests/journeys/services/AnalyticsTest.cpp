@@ -96,6 +96,11 @@ TEST_F(Analytics, AnAdultsEventsArriveWithTheirNamesAndParameters) {
     EXPECT_EQ(Calls("ads", "segment").at(0).args.Get<std::string>("name"), "adultUsers");
     EXPECT_EQ(Calls("ads", "userId").size(), 1u);
     EXPECT_THAT(Calls("attribution", "resumeAllTracking"), Not(IsEmpty()));
+    const auto revenue = Calls("attribution", "adRevenue");
+    ASSERT_EQ(revenue.size(), 1u);
+    EXPECT_EQ(revenue[0].args.Get<std::string>("adPlatform"), "mediation");
+    EXPECT_EQ(revenue[0].args.Get<std::string>("adType"), "rewarded_video");
+    EXPECT_EQ(revenue[0].args.Get<double>("amount"), 0.0125);
 }
 
 TEST_F(Analytics, AVideoThatDoesNotPayIsReportedAsCancelledOrAsAnError) {
