@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "home/bag/IsoBagManager.h"
 #include "home/bag/IsoBagTabButton.h"
+#include "services/prompts/AdsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/currency/LootController.h"
@@ -28,6 +29,8 @@ void IsometricShopManager::Start() {
         if (tab) SetOnClick(tab->button, this, [this, type] { SetupTab(type); });
     SetOnClick(closeButton, this, [this] { Close(); });
     SetOnClick(currencyButton, this, [this] { GoToCurrency(); });
+    SetOnClick(refreshTabButton, this, [this] { RefreshTabListing(); });
+    SetOnClick(randomFurnitureButton, this, [this] { RandomFurniture(); });
     if (isoShopFurniture) isoShopFurniture->SetActive(false);
 }
 
@@ -145,6 +148,27 @@ engine::Routine IsometricShopManager::Countdown(IsoShopTab tab) {
         AWAIT(engine::WaitSeconds(kCountdownStepSeconds));
     }
     if (refreshTimeTMP) refreshTimeTMP->SetText(uiText ? TextAt(uiText, kDueText, "Now") : "Now");
+}
+
+void IsometricShopManager::RefreshTabListing() {
+    if (!AdsManager::instance) return;
+    AdsManager::instance->OpenAndStageAdsAction("shop_refresh_tab",
+                                                [this] {
+                                                    SaveManager::IsoShopTab& record = GetOrCreateTabSave(isoShopTab);
+                                                    const int piece = record.randomFurnitureId;
+                                                    const bool isRedeemed = record.randomFurnitureRedeemed;
+                                                    RollNewListing(isoShopTab, record);
+                                                    record.randomFurnitureId = piece;
+                                                    record.randomFurnitureRedeemed = isRedeemed;
+                                                    SaveManager::SaveGame();
+                                                    SetupTab(isoShopTab);
+                                                },
+                                                {});
+}
+
+void IsometricShopManager::RandomFurniture() {
+    if (!AdsManager::instance) return;
+    AdsManager::instance->OpenAndStageAdsAction("shop_random_furniture", [this] { GiveFreeRandomFurniture({}); }, {});
 }
 
 void IsometricShopManager::GiveFreeRandomFurniture(std::function<void()> onLootComplete) {

@@ -66,6 +66,10 @@ public:
     void SwitchTab(IsoShopTab newTab) { SetupTab(newTab); }
     void RefreshListingsForCheat();
     void UpdateGold();
+    /// The tab's offers drawn again for a rewarded ad; its random piece stays as it is.
+    void RefreshTabListing();
+    /// The tab's random piece for a rewarded ad.
+    void RandomFurniture();
     void GiveFreeRandomFurniture(std::function<void()> onLootComplete);
     void BuyFurniture(const IsoFurnitureData::Data& entry);
     void GoToCurrency();
