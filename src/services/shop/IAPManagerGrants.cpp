@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Application.h"
+#include "home/bag/IsoBagManager.h"
 #include "services/prompts/AdsManager.h"
 #include "services/shop/GrantedItemsPopUp.h"
 #include "services/shop/IAPManager.h"
@@ -111,7 +112,10 @@ void IAPManager::GetMegaStickerPack() {
     std::set<std::string> newPieces;
     for (const auto* piece : pieces) {
         if (SaveManager::GetIsoFurnitureAmount(piece->guid) <= 0) newPieces.insert(piece->guid);
-        SaveManager::AddIsoFurniture(piece->guid, 1);
+        if (IsoBagManager::Instance)  // a room is open: its bag shows the piece at once
+            IsoBagManager::Instance->AddBagItem(piece->guid, 1, false);
+        else
+            SaveManager::AddIsoFurniture(piece->guid, 1);
     }
     Premium().hasMegaStickerPack = true;
     Log("megastickerpack", "pack", int(pieces.size()));

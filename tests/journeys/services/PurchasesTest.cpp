@@ -1,4 +1,5 @@
 #include "journeys/services/ServicesJourney.h"
+#include "services/shop/IAPManager.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ TEST_F(Purchases, APurchaseThatEndsWhileTheGameRestartsIsGrantedOnceItIsBack) {
     WaitForBoot();
     WaitUntil([&] { return Saved().gold == kGold + 12000; }, "the grant");
     EXPECT_EQ(Saved().premiumData.transactionLog.size(), 1u);
+    EXPECT_EQ(engine::FindComponents<IAPManager>(true).size(), 1u) << "one cash shop, the one that heard the store";
     EXPECT_FALSE(Has("purchasedLoading"));
 }
 
