@@ -113,8 +113,7 @@ std::vector<IsoPrefabFurniture*> IsoSelectionManager::RidersOf(const IsoPrefabFu
     const IsometricGrid* top = carrier.TopGrid();
     if (!top) return riders;
     for (const auto& piece : _allFurniture)
-        if (piece && piece != &carrier && piece->gridCellCalc == top && _registeredGroups.contains(piece.Get()))
-            riders.push_back(piece.Get());
+        if (piece && piece != &carrier && piece->gridCellCalc == top) riders.push_back(piece.Get());
     return riders;
 }
 

@@ -40,6 +40,7 @@ DecorationPlan DecorationPlan::FromJson(const Json& json) {
                         .placementFilter = ReadName<FurniturePlacementFilter>(json["placementFilter"], kFilters),
                         .footprint = json.Get<GridPlan>("footprint"),
                         .outline = json.Get<std::vector<engine::Vec2>>("outline")};
+    plan.pivot = json["footprint"].Get<engine::Vec2>("pivot");
     if (const Json* top = json.Find("top")) plan.top = top->As<GridPlan>();
     return plan;
 }

@@ -26,6 +26,8 @@ struct DecorationPlan {
     std::string guid, sprite;
     FurniturePlacementFilter placementFilter = FurniturePlacementFilter::Floor;
     GridPlan footprint;
+    /// Where the piece's own point lies on its footprint, in cells from its corner.
+    engine::Vec2 pivot{0};
     std::vector<engine::Vec2> outline;
     /// Only carriers have one.
     std::optional<GridPlan> top;
