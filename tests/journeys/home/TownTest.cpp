@@ -1,0 +1,72 @@
+#include "journeys/home/HomeJourney.h"
+
+namespace {
+
+class Town : public HomeJourney {};
+
+TEST_F(Town, AFirstVisitOpensTheHouseAndPricesTheOthers) {
+    StartInTown(150);
+    const SaveManager::Data save = Saved();
+    ASSERT_EQ(save.townMapUnlocks.size(), 5u);
+    EXPECT_EQ(save.townMapUnlocks[0].ID, kHouse);
+    EXPECT_TRUE(save.townMapUnlocks[0].isUnlocked);
+    for (size_t i = 1; i < save.townMapUnlocks.size(); ++i) EXPECT_FALSE(save.townMapUnlocks[i].isUnlocked);
+    EXPECT_TRUE(Has("tags Pemble House/enterButton"));
+    EXPECT_EQ(TextOf(std::string("tags ") + kBakery + "/priceTMP"), "200");
+
+    Tap(std::string("tags ") + kBakery + "/purchaseButton");
+    Tap("townPurchasePopUp/confirmButton");
+    Wait(1.5);
+    EXPECT_EQ(Saved().gold, 150) << "too little gold buys nothing";
+    EXPECT_FALSE(Saved().townMapUnlocks[1].isUnlocked);
+}
+
+TEST_F(Town, ABuildingIsPaidForOnceAndEveryCounterShowsWhatIsLeft) {
+    StartInTown(500);
+    Tap(std::string("tags ") + kBakery + "/purchaseButton");
+    const engine::Vec2 confirm = CenterOf("townPurchasePopUp/confirmButton");
+    Game().Tap(confirm);
+    Game().Tap(confirm);
+    Wait(0.1);
+    Game().Tap(confirm);
+    Wait(1);
+    EXPECT_EQ(Saved().gold, 300);
+    EXPECT_EQ(TextOf("Town/currencyTMP"), "300");
+    Tap("homeButton");
+    WaitForScene("Main");
+    WaitForTransition();
+    EXPECT_EQ(TextOf("goldTMP"), "300");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Town, TheBackKeyLeavesARoomForTheTownAndTheTownForTheMenu) {
+    StartInTown(0);
+    EnterBuilding(kHouse, "PembleHouse");
+    Tap("furnitureShopButton");
+    WaitFor("furnitureShop/offer0");
+    Game().Back();
+    WaitUntilGone("furnitureShop");
+    EXPECT_TRUE(HasScene("PembleHouse")) << "the first press closes the shop";
+    Game().Back();
+    WaitForScene("Town");
+    WaitForTransition();
+    Game().Back();
+    WaitForScene("Main");
+}
+
+TEST_F(Town, AKillJustAfterAPurchaseKeepsTheGoldAndThePieceTogether) {
+    StartInTown(300);
+    EnterBuilding(kHouse, "PembleHouse");
+    const std::vector<std::string> offers = Offers("buttonGround");
+    ASSERT_FALSE(offers.empty());
+    Tap("furnitureShop/" + offers[0] + "/buyButton");
+    Kill();
+    const SaveManager::Data save = Saved();
+    const int price = 300 - save.gold;
+    ASSERT_EQ(save.furnitureBag.size(), 1u);
+    EXPECT_EQ(save.furnitureBag[0].guid, offers[0]);
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(save.furnitureShopTabs[0].boughtSlots, std::vector<int>{0});
+}
+
+}  // namespace
