@@ -23,9 +23,10 @@ class Window(unittest.TestCase):
         with Desktop() as desktop:
             desktop.environment["TZ"] = TIME_ZONE
             desktop.start()
+            self.assertTrue(plan["keys"], "a new install is asked its age")
             wait_for(lambda: len(desktop.colours()) > 20, "a picture")
             opened = lambda: records(desktop.stored("save.json"))
-            for _ in range(8 if plan["keys"] else 0):  # a slow start may bring the gate later than it came above
+            for _ in range(8):  # a slow start may bring the gate later than it came above
                 time.sleep(plan["gate_seconds"])
                 for key in plan["keys"]:
                     desktop.tap(key)
@@ -37,8 +38,7 @@ class Window(unittest.TestCase):
             desktop.drag_through(plan["drag"])
             placed = wait_for(lambda: records(desktop.stored("save.json"))[0]["placedID"], "the piece in its place", 20)
             self.assertEqual(len(placed), 1)
-            if plan["keys"]:
-                self.assertEqual(desktop.stored("prefs.json")["PlayerAge"], int(AGE))
+            self.assertEqual(desktop.stored("prefs.json")["PlayerAge"], int(AGE))
             self.assertEqual(desktop.close_window(), 0)
 
     def test_without_a_display_says_so_in_one_line(self):
@@ -66,7 +66,7 @@ def records(save):
 
 def first_moves():
     """Where a new player taps and drags on a phone's screen, found by the game without a window: the age gate's
-    keys, if it asks, and a drag of the pouch's first piece onto its place."""
+    keys (none when it does not ask), and a drag of the pouch's first piece onto its place."""
     with tempfile.TemporaryDirectory() as data, Playtest(data, "--utc-offset", "-5") as game:
         seconds = 0
         while seconds < 10 and not game.middle("okButton"):
