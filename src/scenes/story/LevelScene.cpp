@@ -1,5 +1,6 @@
 #include "scenes/story/LevelScene.h"
 
+#include "engine/scene/Screen.h"
 #include "engine/storage/Assets.h"
 #include "scenes/story/LevelPieces.h"
 #include "scenes/story/LevelRoom.h"
@@ -21,7 +22,7 @@ constexpr engine::Vec2 kHorizontalRange{-1.2f, 1.2f}, kVerticalRange{-1, 1};
 
 engine::Camera& AddCamera(Object& root, const Mood& mood) {
     auto& camera = root.AddChild("mainCamera").Add<engine::Camera>();
-    camera.orthographicSize = kLevelCameraSize;
+    camera.orthographicSize = StoryCanvas::FittedView(engine::Screen().Aspect());
     camera.clearColor = mood.backdrop;
     return camera;
 }

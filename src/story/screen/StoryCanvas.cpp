@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "services/prompts/AdPopUps.h"
 #include "shell/audio/AudioManager.h"
@@ -38,6 +39,11 @@ StoryController* StoryCanvas::ActiveStoryController() { return StoryController::
 std::string StoryCanvas::FormatElapsedTime(float seconds) {
     const int whole = int(std::floor(std::min(seconds, kLongestTime)));
     return whole < 60 ? fmt::format("{}s", whole) : fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+float StoryCanvas::FittedView(float aspect) {
+    constexpr float kDesignAspect = 1080.0f / 1920;
+    return kPlayView * std::max(1.0f, kDesignAspect / aspect);
 }
 
 void StoryCanvas::Awake() {
@@ -77,6 +83,10 @@ void StoryCanvas::Update() {
     if (mode != GameMode::TimeTrial) return;
     gameMode2TimeElapsed = std::min(gameMode2TimeElapsed + engine::Time().deltaTime, kLongestTime);
     ShowTime(gameMode2TimeElapsed);
+}
+
+void StoryCanvas::LateUpdate() {
+    if (gameplayCamera) gameplayCamera->orthographicSize = FittedView(engine::Screen().Aspect()) * viewZoom_;
 }
 
 void StoryCanvas::CountDown() {

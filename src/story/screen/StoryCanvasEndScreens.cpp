@@ -66,10 +66,8 @@ void StoryCanvas::PopIn(engine::Ref<engine::Object> panel) {
     engine::CancelTweens(*stage1);
     engine::CancelTweens(*stage2);
     Show(stage1);
-    const auto zoom = [this](float size) {
-        if (gameplayCamera) gameplayCamera->orthographicSize = size;
-    };
-    Animate().Value(kPlayView, kEndView, kStepSeconds, zoom).SetEase(Ease::OutBack);
+    const auto stepBack = [this](float zoom) { viewZoom_ = zoom; };
+    Animate().Value(1, kEndView / kPlayView, kStepSeconds, stepBack).SetEase(Ease::OutBack);
 
     Animate(*stage2).Call(kStepSeconds, [this, panel = std::move(panel)] {
         stage2->SetLocalScale(kTitleStartScale);
