@@ -5,19 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Screen.h"
 #include "qa/replay/MacroText.h"
+#include "qa/replay/ReplayUtils.h"
 #include "qa/replay/VirtualTouch.h"
 
 namespace Velomark::VeloFramework::ReplayInputsSystem {
 namespace {
 
 constexpr float kDragSeconds = 1;
-
-using MacroText::NumberAt;
-
-engine::Vec2 PointAt(const ReadReplayInputs& controller, size_t firstWord) {
-    const auto& words = controller.macroArrayToActions;
-    return controller.ConvertToAbsolute(NumberAt(words, firstWord), NumberAt(words, firstWord + 1));
-}
 
 /// A continuation that lives no longer than the player.
 std::function<void()> Continue(ReadReplayInputs& controller) {
@@ -51,13 +45,14 @@ void ResolutionState::Handle(ReadReplayInputs& controller) {
 }
 
 void WaitState::Handle(ReadReplayInputs& controller) {
-    const int milliseconds = int(NumberAt(controller.macroArrayToActions, 1) * 1000);
+    const int milliseconds = int(ReplayUtils::GetFloatTime(controller.macroArrayToActions) * 1000);
     controller.NextLine();
     engine::StartTask(&controller, WaitThenContinue(milliseconds, Continue(controller)));
 }
 
 void TapState::Handle(ReadReplayInputs& controller) {
-    const engine::Vec2 at = PointAt(controller, 1);
+    const engine::Vec2 at = ReplayUtils::GetFirstVector2FromFile(controller.macroArrayToActions, controller.widthSaved,
+                                                                 controller.heightSaved);
     VirtualTouch::TapAt(0, at.x, at.y, true);
     VirtualTouch::TapAt(0, at.x, at.y, false);
     controller.NextLine();
@@ -65,14 +60,17 @@ void TapState::Handle(ReadReplayInputs& controller) {
 }
 
 void SwipeState::Handle(ReadReplayInputs& controller) {
-    const engine::Vec2 from = PointAt(controller, 1), to = PointAt(controller, 3);
+    const auto& words = controller.macroArrayToActions;
+    const engine::Vec2 from =
+        ReplayUtils::GetFirstVector2FromFile(words, controller.widthSaved, controller.heightSaved);
+    const engine::Vec2 to = ReplayUtils::GetSecondVector2FromFile(words, controller.widthSaved, controller.heightSaved);
     controller.NextLine();
     VirtualTouch::HoldClickOverSeconds(&controller, Continue(controller), 0, from, to, kDragSeconds);
 }
 
 void PinchState::Handle(ReadReplayInputs& controller) {
-    const engine::Vec2 zeroFrom = PointAt(controller, 1), zeroTo = PointAt(controller, 3);
-    const engine::Vec2 oneFrom = PointAt(controller, 5), oneTo = PointAt(controller, 7);
+    const auto [zeroFrom, zeroTo, oneFrom, oneTo] =
+        ReplayUtils::GetVector2Pinch(controller.macroArrayToActions, controller.widthSaved, controller.heightSaved);
     controller.NextLine();
     auto remaining = std::make_shared<int>(2);
     auto both = [remaining, next = Continue(controller)] {

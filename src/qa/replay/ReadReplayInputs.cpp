@@ -94,14 +94,6 @@ void ReadReplayInputs::Dispatch(const std::string& line) {
     handler->second->Handle(*this);
 }
 
-engine::Vec2 ReadReplayInputs::ConvertToAbsolute(float x, float y) const {
-    const engine::Vec2 point{x / float(widthSaved) * float(engine::Screen().width),
-                             y / float(heightSaved) * float(engine::Screen().height)};
-    if (!std::isfinite(point.x) || !std::isfinite(point.y))
-        throw std::invalid_argument("a position is not finite: a macro starts with its Resolution line");
-    return point;
-}
-
 void ReadReplayInputs::BuildLoopTable() {
     actionsList = ReplayInputsSystem::BuildLoopTable(macroToArray);
     loopCursor = {};

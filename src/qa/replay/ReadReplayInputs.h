@@ -52,8 +52,6 @@ public:
     /// Plays on from where playback stands.
     void ReadLineOrLoop();
     void NextLine() { ++index; }
-    /// A point of the recording screen on this one. Throws when it is not finite, as without a resolution.
-    engine::Vec2 ConvertToAbsolute(float x, float y) const;
     void BuildLoopTable();
 
 private:

@@ -103,11 +103,11 @@ void DragAndDropUI::OnDrag(const ui::PointerEvent& event) {
     auto* rect = Get<ui::RectTransform>();
     const ui::Canvas* canvas = ui::Canvas::Of(GetObject());
     if (!rect || !canvas) return;
-    const engine::Rect screen = rect->ScreenRect();
-    const engine::Vec2 half = screen.Size() / 2.0f;
-    const engine::Vec2 size = engine::Screen().Size();
-    const engine::Vec2 center = glm::clamp(event.position, half, glm::max(half, size - half));
-    GetObject().SetPosition(canvas->ScreenToWorld(center));
+    // Follows the finger, but only so far that the frame stays on the screen.
+    const engine::Rect frame = rect->ScreenRect();
+    const engine::Vec2 step = glm::clamp(event.delta, -frame.min, engine::Screen().Size() - frame.max);
+    const engine::Vec2 moved = canvas->ScreenToWorld(frame.min + step) - canvas->ScreenToWorld(frame.min);
+    GetObject().SetPosition(engine::Vec2(GetObject().Position()) + moved);
 }
 
 }  // namespace Velomark::VeloFramework::ReplayInputsSystem

@@ -4,6 +4,7 @@
 #include "qa/popup/CheatsController.h"
 #include "qa/popup/MethodsSection.h"
 #include "qa/popup/ReplayToolCheatView.h"
+#include "qa/popup/TimeCheatsUISection.h"
 #include "scenes/qa/QaTools.h"
 #include "scenes/theme/Theme.h"
 
@@ -81,13 +82,42 @@ void AddReplaySection(Node sections) {
     auto& root = Box(sections, "replaySection");
     auto& section = root.Add<ReplayInputsSystem::UI::ReplayToolCheatView>();
     section.name = "Replay tool";
-    auto& column = Column(root, "column", Fill(), 24);
+    auto& column = Column(root, "column", Top({0, -260}), 24);
     Paragraph(column, "help",
               "Record taps and swipes as a macro, upload it, or download one by its id and play it. Close this "
               "popup to play while the tool records.",
               kWidth, kBody);
     section.showButton = Button(column, "showReplayButton", "Show the replay tool", Size(640, 142), Tone::Leaf);
     section.hideButton = Button(column, "hideReplayTool", "Hide it", Size(640, 142), Tone::Cream);
+}
+
+ui::InputField& NumberField(Node parent, std::string name, const char* placeholder) {
+    auto& field = InputField(parent, std::move(name), placeholder, Size(300, 120));
+    field.contentType = ui::ContentType::IntegerNumber;
+    return field;
+}
+
+void AddTimeSection(Node sections) {
+    auto& root = Box(sections, "timeSection");
+    auto& section = root.Add<VeloFramework::Cheats::TimeCheatsUISection>();
+    section.name = "Clock";
+    auto& column = Column(root, "column", Top({0, -320}), 20);  // at the top of the section
+    section.currentTimeText = Label(column, "currentTimeText", "", Size(kWidth, 70), kBody);
+    section.overwrittenTimeText = Label(column, "overwrittenTimeText", "", Size(kWidth, 70), kBody);
+    auto& inputs = Row(column, "offset", Size(kWidth, 126), 20);
+    section.daysInputField = NumberField(inputs, "daysInputField", "days");
+    section.hoursInputField = NumberField(inputs, "hoursInputField", "hours");
+    auto& buttons = Row(column, "buttons", Size(kWidth, 142), 20);
+    section.overwriteTimeButton = Button(buttons, "overwriteTimeButton", "Move", Size(260, 126), Tone::Leaf);
+    section.resetTimeButton = Button(buttons, "resetTimeButton", "Reset", Size(260, 126), Tone::Cream);
+    section.reloadSceneButton = Button(buttons, "reloadSceneButton", "Restart", Size(260, 126), Tone::Coral);
+
+    auto& line = Row(column, "timeDebug", Size(kWidth, 126), 20);
+    auto& debug = line.GetObject().Add<VeloFramework::Cheats::TimeDebug>();
+    debug.DateTime = Label(line, "DateTime", "", Size(420, 100), kCaption);
+    debug.OverwritenHours = NumberField(line, "OverwritenHours", "hours");
+    auto& hours = Button(line, "overwriteHoursButton", "Set", Size(140, 120), Tone::Sky);
+    hours.onClick.Add(debug, [&debug] { debug.OverwriteHours(); });
 }
 
 void BuildCheatsPopup(engine::Object& holder) {
@@ -108,6 +138,7 @@ void BuildCheatsPopup(engine::Object& holder) {
     controller.resultText = Label(dialog.content, "resultText", "Cheat Result: ", Size(kWidth, 70), kCaption);
     auto& sections = Box(dialog.content, "sections", Size(kWidth, kSectionHeight));
     AddMethodsSection(sections);
+    AddTimeSection(sections);
     AddReplaySection(sections);
 }
 

@@ -36,6 +36,32 @@ TEST_F(QaPopupTest, TheMarkedDeviceOpensThePopupAndRunsACheatWithParameters) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"AAA with parameters int: 5, string: abc"});
 }
 
+TEST_F(QaPopupTest, TheClockSectionMovesTheFrameworkClockByDaysAndHours) {
+    StartMarked();
+    OpenPopup();
+    Tap("sectionsDropdown");
+    Tap("option1");
+    EXPECT_EQ(TextOf("resultText"), "Cheat Result: ");
+    EXPECT_EQ(TextOf("currentTimeText"), "Current: 01/01/2030 12:00 PM");
+    Tap("daysInputField");
+    Game().Type("1");
+    Tap("overwriteTimeButton");
+    EXPECT_EQ(TextOf("resultText"), "Cheat Result: Time Overwritten");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("overwrittenTimeText"), "Overwritten: 02/01/2030 12:00 PM");
+    EXPECT_THAT(TextOf("DateTime"), testing::MatchesRegex("2030/01/02 12:00:0[0-9] \\(1\\.00:00:00\\)"));
+    Game().Shot("/tmp/qa-clock.png");
+    Tap("resetTimeButton");
+    EXPECT_EQ(TextOf("resultText"), "Cheat Result: Time Reset");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("overwrittenTimeText"), "Overwritten: 01/01/2030 12:00 PM");
+    Tap("OverwritenHours");
+    Game().Type("2");
+    Tap("overwriteHoursButton");
+    Wait(0.1);
+    EXPECT_THAT(TextOf("DateTime"), testing::MatchesRegex("2030/01/01 14:00:[0-9]+ \\(\\+02:00:00\\)"));
+}
+
 TEST_F(QaPopupTest, AnotherDeviceHasNoButton) {
     WritePrefs(R"({"PlayerAge": 30, "HasShownGDPR": 1, "QA_MENU": "someone else"})");
     StartAtMenu();

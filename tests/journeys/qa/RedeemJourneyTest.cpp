@@ -36,6 +36,18 @@ TEST_F(RedeemJourney, TheAccessCodeUnlocksTheSnapshotsAndIsNeverLogged) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SnapShots"));
 }
 
+TEST_F(RedeemJourney, TheButtonStillAnswersAfterTheGamePartRestarts) {
+    AnswerRewards(R"({"success":0})");
+    StartAtMenuTwoDaysOn();
+    RedeemInSettings("first");
+    WaitForRequest(2);
+    Game().Away(16 * 60);  // long enough for the game part to start again from its boot scene
+    WaitForBoot();
+    RedeemInSettings("second");
+    EXPECT_EQ(WaitForRequest(3).Field("reward"), "second");
+    TakeErrors();
+}
+
 TEST_F(RedeemJourney, APlayerOfTheFirstDayIsNotOfferedTheField) {
     AnswerConsent();
     auto save = ReturningPlayer(1);

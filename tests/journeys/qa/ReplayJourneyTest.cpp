@@ -15,7 +15,7 @@ protected:
     void ShowReplayTool() {
         Tap("qaButton");
         Tap("sectionsDropdown");
-        Tap("option1");
+        Tap("option2");
         Tap("showReplayButton");
         Tap("CheatsPopup/closeButton");
         WaitUntilGone("sectionsDropdown");
@@ -33,6 +33,9 @@ TEST_F(ReplayJourney, AMacroThatWasRecordedUploadedAndDownloadedPressesTheSameBu
     ShowReplayTool();
     Tap("recButton");
     Wait(1.5);  // the recorder starts after a second's notice
+    const engine::Vec2 title = CenterOf("replayPanel/title");
+    Game().Drag(title, title + engine::Vec2{0, 300}, 0.5);  // moving the panel is not recorded
+    EXPECT_NEAR(CenterOf("replayPanel/title").y, title.y + 300, 40);
     Tap("settingButton");
     WaitFor("settingsPopUp");
     Wait(1);
