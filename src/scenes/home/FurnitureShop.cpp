@@ -79,10 +79,30 @@ void AddHeader(IsometricShopManager& shop, Node safe) {
     shop.closeButton = IconButton(safe, "closeButton", "icons/close", TopRight({-108, kTopBarY}), Tone::Coral);
 }
 
+/// The free piece of the tab, for an ad: it takes the last row's two free cells.
+void AddRandomPiece(IsometricShopManager& shop, Node offers) {
+    const Vec2 cellsLeft{kCardSize.x * 2 + 22, kCardSize.y};
+    auto& card = Card(offers, "randomFurnitureButton", Center({156, -(kCardSize.y + 22)}, cellsLeft), kMint);
+    IgnoreLayout(card);
+    shop.randomFurnitureButton = MakeButton(card);
+    Picture(card, "gift", "icons/gift", Left({110, 0}, {170, 170}));
+    shop.randomFurnitureIcon = Picture(card, "randomFurnitureIcon", "", Left({180, -60}, {110, 110}));
+    shop.randomFurnitureIcon->preserveAspect = true;
+    Label(card, "title", Text("home.randomPiece"), TopRight({-150, -50}, {300, 52}), kBody.Sized(40));
+    Label(card, "surprise", Text("home.surprise"), TopRight({-150, -96}, {300, 40}), kCaption);
+    auto& free = Pill(card, "free", Text("home.free"), BottomRight({-150, 60}, {250, 90}), kLeaf);
+    LabelOf(free).SetFontSize(44);
+    Picture(free, "video", "icons/video", Left({8, 34}, {56, 56}));
+}
+
 void AddFooter(IsometricShopManager& shop, Node sheet) {
-    auto& pill = Pill(sheet, "refresh", "", Bottom({0, 70}, {620, 96}), kPaper);
-    Label(pill, "label", Text("home.newOffers"), Fill({30, 10, 250, 10}), kCaption.Sized(34));
-    shop.refreshTimeTMP = Label(pill, "refreshTimeTMP", "", Fill({380, 10, 30, 10}), kBody);
+    auto& pill = Pill(sheet, "refresh", "", BottomLeft({300, 70}, {540, 96}), kPaper);
+    Label(pill, "label", Text("home.newOffers"), Fill({24, 10, 236, 10}), kCaption.Sized(32));
+    shop.refreshTimeTMP = Label(pill, "refreshTimeTMP", "", Fill({320, 10, 20, 10}), kBody);
+    auto& refresh = Button(sheet, "refreshTabButton", "icons/refresh", Text("home.refresh"),
+                           BottomRight({-180, 70}, {320, 112}), Tone::Coral);
+    Picture(refresh, "video", "icons/video", TopRight({-6, -4}, {56, 56}));
+    shop.refreshTabButton = refresh;
     shop.uiText = AddTextList(*sheet, {"home.bought", "home.newOffersNow"});
 }
 
@@ -102,6 +122,7 @@ void AddShopPanel(const HubParts& parts) {
     AddTabs(shop, sheet);
     auto& grid = Grid(sheet, "offers", 3, kCardSize, Fill({40, 130, 40, 160}), 22);
     for (int i = 0; i < shop.ListingCount; ++i) shop.shopFurnitureList.emplace_back(AddOffer(grid, i));
+    AddRandomPiece(shop, grid);
     AddFooter(shop, sheet);
 
     shop.baseObject = root;
