@@ -6,6 +6,7 @@
 #include "scenes/hub/Reminders.h"
 #include "scenes/hub/Rewards.h"
 #include "scenes/hub/Transition.h"
+#include "scenes/lessons/Lessons.h"
 #include "scenes/menu/BookMenu.h"
 #include "scenes/menu/SettingsPopUp.h"
 #include "scenes/services/AdPrompts.h"
@@ -54,6 +55,7 @@ void Build(engine::Object& root) {
     AddRewards(parts);
     AddReminders(parts);
     AddTransition(parts);
+    AddMenuLessons(parts);
 }
 
 }  // namespace

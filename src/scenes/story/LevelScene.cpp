@@ -2,6 +2,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/storage/Assets.h"
+#include "scenes/lessons/Lessons.h"
 #include "scenes/story/LevelPieces.h"
 #include "scenes/story/LevelRoom.h"
 #include "scenes/story/LevelScreen.h"
@@ -55,6 +56,7 @@ void BuildLevel(Object& root, const Book& book, const Book::Level& level) {
     const LevelScreen screen = AddLevelScreen(root, camera, level);
     screen.canvas.autoNextLevel = plan.autoNextLevel;
     screen.canvas.decorateHand = AddHand(screen.handLayer);
+    AddLevelLesson(screen);
     AddFeedbackEffects(root, screen.canvas);
 
     const SlotList slots = AddSlots(room, plan);

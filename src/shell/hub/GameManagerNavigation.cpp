@@ -7,6 +7,7 @@
 #include "home/shop/IsometricShopManager.h"
 #include "home/town/TownController.h"
 #include "home/town/TownPurchasePopUp.h"
+#include "home/tutorials/LessonGuard.h"
 #include "services/prompts/AdPopUps.h"
 #include "services/prompts/AdsManager.h"
 #include "services/shop/GrantedItemsPopUp.h"
@@ -144,7 +145,7 @@ void GameManager::GoToHome(const std::string& homeScene) {
 }
 
 void GameManager::BackButtonFunction() {
-    if (IconTransition::IsLocked()) return;
+    if (IconTransition::IsLocked() || IsLessonHoldingInput()) return;
     // The ticket prompt opens over the offers, so it closes first.
     if (IsShowing(AdsManager::instance) && !AdsManager::instance->IsClosing())
         return AdsManager::instance->CloseAdPrompt();

@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "home/tutorials/TutorialBookUI.h"
+#include "home/tutorials/TutorialMainUI.h"
 #include "shell/hub/GameManager.h"
+#include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
 #include "shell/popups/RequirementPopUp.h"
 #include "shell/save/SaveManager.h"
@@ -47,7 +50,20 @@ void GameManager::ExplainTownLock() {
     requirementPopUp->Open();
 }
 
-void GameManager::CheckTutorialOnMainMenu() {}
+/// At most one lesson begins. Each holds the input lock that is raised for it, and releases it when it ends or finds
+/// nothing to show.
+void GameManager::CheckTutorialOnMainMenu() {
+    if (!SaveManager::data->tutorialEnergy) {
+        if (!TutorialMainUI::instance) return;
+        IconTransition::instance->isLoading = true;
+        return TutorialMainUI::instance->Setup();
+    }
+    // Once nothing else is due, the end of the first book opens the lesson of the book menu.
+    TryMarkBookTutorialReadyAtEndOfBook1();
+    if (!ShouldPrioritizeBookTutorialOnMainMenu() || !TutorialBookUI::instance) return;
+    IconTransition::instance->isLoading = true;
+    TutorialBookUI::instance->Setup();
+}
 
 bool GameManager::ShouldPrioritizeBookTutorialOnMainMenu() const {
     return SaveManager::data->tutorialBookReady && !SaveManager::data->tutorialBook;

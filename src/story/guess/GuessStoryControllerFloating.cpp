@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "home/tutorials/TutorialLevel.h"
 #include "story/guess/GuessStoryController.h"
 #include "story/pieces/StoryHand.h"
 #include "story/screen/FurnitureBag.h"
@@ -19,7 +20,7 @@ constexpr float kBobToTiltSpeed = 0.7f;
 bool GuessStoryController::StepBeforeInput() {
     UpdateFloatingItems();
     TryBeginBedroomShowHintFTUE();
-    return true;
+    return !TutorialLevel::instance || !TutorialLevel::instance->ShouldLockGuessStoryInputForShowHintFTUE();
 }
 
 void GuessStoryController::HandleTouchBegan(const engine::Touch& touch) {
@@ -33,6 +34,7 @@ void GuessStoryController::PressPouchWidget(FurnitureBag& widget, const engine::
 }
 
 void GuessStoryController::HandleSpawn(StoryFurnitureListing& listing) {
+    if (TutorialLevel::instance) TutorialLevel::instance->NotifyListingPickedUp(&listing);
     TakeInHand(listing);
     _pickedFromFloat = false;
 }
@@ -56,6 +58,7 @@ void GuessStoryController::BeginSnapBackToSlot() {
 void GuessStoryController::OnReturnArrived(Vec2 goal) {
     Hand().GetObject().SetLocalRotation(0);
     StageController::OnReturnArrived(goal);
+    if (TutorialLevel::instance) TutorialLevel::instance->NotifyListingInteractionFinished();
 }
 
 void GuessStoryController::LeaveFloating() {
@@ -65,6 +68,7 @@ void GuessStoryController::LeaveFloating() {
     Hand().Release();
     listing.RemoveListing();
     ForgetHeldPiece();
+    if (TutorialLevel::instance) TutorialLevel::instance->NotifyListingInteractionFinished();
     engine::log::Info("[GuessStory] Item now floating. Total floating: {}", _floatingItems.size());
 }
 
@@ -105,6 +109,7 @@ bool GuessStoryController::TryPickUpFloatingItem(const engine::Touch& touch) {
 
     listing.ResetListing();
     Press(listing, touch);
+    if (TutorialLevel::instance) TutorialLevel::instance->NotifyListingPickedUp(&listing);
     TakeInHand(listing);
     Hand().GetObject().SetPosition(position);
     _pickedFromFloat = engaged = true;

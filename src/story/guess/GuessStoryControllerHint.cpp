@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "home/tutorials/TutorialLevel.h"
 #include "story/guess/GuessStoryController.h"
 #include "story/pieces/ListExtensions.h"
 #include "story/screen/StoryCanvas.h"
@@ -38,7 +39,9 @@ void GuessStoryController::GetStoryHint() {
             "[GuessStoryController] GetStoryHint skipped: no hint-eligible furniture left in the current level set.");
     } else {
         StoryFurnitureWorld& slot = *ListExtensions::Draw(eligible);
-        ShowHint(slot, *GetHintListingForWorld(slot));
+        StoryFurnitureListing& listing = *GetHintListingForWorld(slot);
+        ShowHint(slot, listing);
+        if (TutorialLevel::instance) TutorialLevel::instance->ShowForTargets(&slot, &listing);
     }
     RefreshStoryHintButtonVisibility();
 }

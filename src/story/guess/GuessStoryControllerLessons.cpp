@@ -1,6 +1,7 @@
 // The lessons of "Bedroom": the hand that shows the first drag, and the one that teaches the hint button.
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "home/tutorials/TutorialLevel.h"
 #include "story/guess/GuessStoryController.h"
 
 int GuessStoryController::GetCurrentGuessStorySetOrdinal() const {
@@ -12,11 +13,17 @@ int GuessStoryController::GetCurrentGuessStorySetOrdinal() const {
 
 void GuessStoryController::TryShowInitialBedroomHandGuide() {
     if (!ShouldShowInitialBedroomHandGuide()) return;
+    const std::optional<GuideTargets> targets = TryGetFirstUnplacedFurnitureInCurrentStage();
+    if (!targets) return;
+    After(TutorialLevel::kPassDelay, [this, targets = *targets] {
+        if (ShouldShowInitialBedroomHandGuide() && targets.slot && targets.listing)
+            TutorialLevel::instance->ShowLoopForTargetsUntilListingPickup(targets.slot.Get(), targets.listing.Get());
+    });
 }
 
 bool GuessStoryController::ShouldShowInitialBedroomHandGuide() const {
     return !IsQATestMode && IsBedroom() && !SaveManager::data->tutorialLevelHand && !levelCompleted &&
-           currentStage == 0 && placedID->empty();
+           currentStage == 0 && placedID->empty() && TutorialLevel::instance;
 }
 
 std::optional<GuessStoryController::GuideTargets> GuessStoryController::TryGetFirstUnplacedFurnitureInCurrentStage()
@@ -43,6 +50,14 @@ bool GuessStoryController::ShouldHideStoryHintButtonForBedroomFTUE() const {
 void GuessStoryController::TryBeginBedroomShowHintFTUE() {
     TryAutoCompleteBedroomShowHintFTUEFromProgress();
     UpdateBedroomShowHintFTUEDebug();
+    if (bedroomShowHintFTUEStarted || !IsHintLessonPending() || GetRemainingRevealShadowFurnitureInCurrentSet() > 0 ||
+        !TutorialLevel::instance || !HasAvailableStoryHint())
+        return;
+    bedroomShowHintFTUEStarted = TutorialLevel::instance->ShowHintTutorialFTUE();
+    engine::log::Info(
+        "[GuessStoryController] Bedroom show-hint FTUE trigger attempt | remaining reveal shadows in set {}: {} | "
+        "success: {}",
+        GetCurrentGuessStorySet(), bedroomShowHintFTUECounterDebug, engine::BoolText(bedroomShowHintFTUEStarted));
 }
 
 void GuessStoryController::TryAutoCompleteBedroomShowHintFTUEFromProgress() const {

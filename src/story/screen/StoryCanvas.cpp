@@ -6,6 +6,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "home/tutorials/TutorialLevel.h"
 #include "services/prompts/AdPopUps.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/hub/GameManager.h"
@@ -168,7 +169,10 @@ void StoryCanvas::CenterAndResize() {
     if (const StageController* play = StageController::Running()) play->CenterLayout();
 }
 
-void StoryCanvas::GoToSetting() { LevelController::GoToSetting(); }
+void StoryCanvas::GoToSetting() {
+    if (TutorialLevel::instance && TutorialLevel::instance->ShouldLockGuessStoryInputForShowHintFTUE()) return;
+    LevelController::GoToSetting();
+}
 
 void StoryCanvas::ShowWatchAdForGold() {
     if (!TakesInput(StageController::Running())) return;
@@ -189,7 +193,8 @@ void StoryCanvas::OpenAdHint() {
 bool StoryCanvas::TryShowGuessStoryHint(bool bypassAds) {
     GuessStoryController* play = ActiveGuessController();
     if (!CanBeHinted(play)) return play != nullptr;
-    const bool isFree = bypassAds || GuessStoryController::IsQATestMode;
+    const bool isLesson = TutorialLevel::instance && TutorialLevel::instance->isShowHintFTUEActive;
+    const bool isFree = bypassAds || isLesson || GuessStoryController::IsQATestMode;
     if (!play->HasAvailableStoryHint())
         play->RefreshStoryHintButtonVisibility();
     else if (!play->IsStageFull())

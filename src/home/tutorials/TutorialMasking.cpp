@@ -1,0 +1,113 @@
+#include "home/tutorials/TutorialMasking.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "shell/hub/GameManager.h"
+
+void TutorialMasking::Awake() {
+    instance = this;
+    if (maskButton) maskButton->onClick.Add(this, [this] { OnMaskButtonInput(); });
+}
+
+bool TutorialMasking::MaskTargetOnCanvas(ui::RectTransform* target, const engine::Sprite* newSprite, bool worldSpace,
+                                         bool hideMask, engine::Action action) {
+    if (!target || !maskSelection || !maskObj || !maskButton) {
+        engine::log::Warning(
+            "[TutorialMasking] MaskTargetOnCanvas aborted because one or more masking references are missing.");
+        return false;
+    }
+    DisableRaycaster();
+    maskSelection->GetObject().SetLocalScale(1);
+    maskButtonAction = {this, [this, action, hideMask] {
+                            action();
+                            if (hideMask) Hide();
+                        }};
+    maskObj->SetActive(true);
+    maskSelection->GetObject().SetActive(true);
+    if (pointer) pointer->SetActive(true);
+    ShapeHighlight(*target, newSprite);
+    target_ = target;
+    targetInWorld_ = worldSpace;
+    fitsTarget_ = newSprite != nullptr;
+    LateUpdate();
+    return true;
+}
+
+void TutorialMasking::Hide() {
+    EnableRaycaster();
+    target_ = nullptr;
+    if (maskObj) maskObj->SetActive(false);
+    if (maskSelection) maskSelection->GetObject().SetActive(false);
+}
+
+void TutorialMasking::DisableRaycaster() {
+    raycastDisabled = true;
+    for (const auto& raycaster : graphicRaycasterList)
+        if (raycaster) raycaster->SetEnabled(false);
+}
+
+void TutorialMasking::EnableRaycaster() {
+    raycastDisabled = false;
+    for (const auto& raycaster : graphicRaycasterList)
+        if (raycaster) raycaster->SetEnabled(true);
+}
+
+void TutorialMasking::OnMaskButtonInput() {
+    engine::log::Info("OnMaskButtonInput");
+    maskButtonAction();
+}
+
+/// A control that is still settling (a carousel snapping, a popup growing) keeps its highlight on it.
+void TutorialMasking::LateUpdate() {
+    if (!target_ || !IsShowing()) return;
+    if (targetInWorld_)
+        PlaceOverWorld(*target_);
+    else
+        PlaceOverUI(*target_);
+}
+
+void TutorialMasking::ShapeHighlight(const ui::RectTransform& target, const engine::Sprite* newSprite) {
+    ui::RectTransform& highlight = maskSelection->Rectangle();
+    if (!newSprite) {
+        highlight.SetSizeDelta(defaultSprite.Size());
+        maskSelection->preserveAspect = false;
+        maskSelection->SetSprite(defaultSprite);
+        return;
+    }
+    // The real size: a target stretched between its anchors has a size delta that is not its size.
+    highlight.SetSize(target.Size());
+    maskSelection->SetSprite(*newSprite);
+    const auto* image = target.Get<ui::Image>();
+    maskSelection->type = image ? image->type : ui::Image::Type::Simple;
+    maskSelection->preserveAspect = image ? image->preserveAspect : true;
+    maskSelection->pixelsPerUnitMultiplier = image ? image->pixelsPerUnitMultiplier : 1;
+    maskButton->Rectangle().SetSize(target.Size());
+}
+
+void TutorialMasking::PlaceOverUI(const ui::RectTransform& target) {
+    const engine::Rect local = target.LocalRect();
+    const engine::Vec2 centre = target.GetObject().TransformPoint(local.Center());
+    engine::Object& highlight = maskSelection->GetObject();
+    const ui::RectTransform* parent = maskSelection->Rectangle().ParentRect();
+    if (!parent) return highlight.SetPosition(centre);
+    highlight.SetPosition(parent->ScreenToWorld(target.WorldToScreen(centre)));
+    if (fitsTarget_) MatchScreenSize(target);
+}
+
+/// A target that is shrunk (a book at the carousel's side) or still growing keeps the highlight at its size.
+void TutorialMasking::MatchScreenSize(const ui::RectTransform& target) {
+    engine::Object& highlight = maskSelection->GetObject();
+    highlight.SetLocalScale(1);
+    const float natural = maskSelection->Rectangle().ScreenRect().Width();
+    const float shown = target.ScreenRect().Width();
+    if (natural > 0 && shown > 0) highlight.SetLocalScale(shown / natural);
+}
+
+void TutorialMasking::PlaceOverWorld(const ui::RectTransform& target) {
+    const GameManager* hub = GameManager::instance.Get();
+    const ui::RectTransform* parent = maskSelection->Rectangle().ParentRect();
+    if (!hub || !hub->mainCam || !parent) return;
+    const engine::Vec2 world = target.GetObject().Position();
+    const engine::Vec2 screen = hub->mainCam->WorldToScreenPoint(world);
+    maskSelection->GetObject().SetPosition(parent->ScreenToWorld(screen));
+}
