@@ -10,6 +10,6 @@ namespace scenes {
 void AddMenuLessons(const HubParts& parts);
 
 /// The guide hand and the lesson of the hint button, on the level's screen.
-void AddLevelLesson(const LevelScreen& screen);
+void AddLevelLesson(engine::Object& root, const LevelScreen& screen);
 
 }  // namespace scenes

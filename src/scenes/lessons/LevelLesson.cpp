@@ -1,6 +1,7 @@
 #include "home/tutorials/TutorialLevel.h"
 #include "scenes/lessons/Lessons.h"
 #include "scenes/lessons/Tooltip.h"
+#include "scenes/theme/Theme.h"
 #include "scenes/text/Texts.h"
 
 namespace scenes {
@@ -12,6 +13,9 @@ using namespace theme;
 constexpr float kGuideHandSize = 260;
 /// From the hint button's middle to the bobbing fingertip: just under the button.
 constexpr Vec2 kHintHandOffset{0, -86};
+/// Where the Pemble of the pouch stands, so that the one who speaks stands in front of it, above the veil.
+constexpr Vec2 kPembleFeet{156, 246};
+constexpr float kPembleScale = 0.74f;
 
 void AddGuideHand(TutorialLevel& lesson, ui::RectTransform& handLayer) {
     auto& hand = Picture(handLayer, "handObject", "ui/hand", Center({0, 0}, {kGuideHandSize, kGuideHandSize}));
@@ -22,7 +26,9 @@ void AddHintOverlay(TutorialLevel& lesson, const LevelScreen& screen) {
     const ScreenParts overlay = AddTooltipLayer(lesson, "showHintTutorialObject");
     lesson.showHintTutorialObject = overlay.canvas;
     lesson.showHintTutorialCanvasGroup = overlay.canvas.Add<ui::CanvasGroup>();
-    AddTooltip(overlay.safe, "hintTip", Text("lessons.hintTip"), Bottom({-90, 760}));
+    engine::Object& tip = Box(overlay.safe, "hintTip");
+    Character(tip, "pemble", kPemble, BottomLeft(kPembleFeet), kPembleScale);
+    Bubble(tip, "bubble", Text("lessons.hintTip"), BottomLeft({560, 640}, {680, 240}), Side::Bottom, -230);
     lesson.showHintTutorialHandObject = AddPointingHand(overlay.safe, "showHintTutorialHandObject", Center({0, 0}));
     lesson.showHintTutorialHandOffset = kHintHandOffset;
     lesson.showHintTutorialImage = screen.canvas.showAdHintButton->Get<ui::Image>();
@@ -30,8 +36,9 @@ void AddHintOverlay(TutorialLevel& lesson, const LevelScreen& screen) {
 
 }  // namespace
 
-void AddLevelLesson(const LevelScreen& screen) {
-    engine::Object& object = screen.canvas.GetObject().AddChild("tutorialLevel");
+void AddLevelLesson(engine::Object& root, const LevelScreen& screen) {
+    // Beside the level's canvas, not in it: its overlay must be a canvas of its own, over the spotlight.
+    engine::Object& object = root.AddChild("tutorialLevel");
     object.SetActive(false);
     screen.canvas.tutorialLevel = object;
     auto& lesson = object.Add<TutorialLevel>();

@@ -56,7 +56,7 @@ void BuildLevel(Object& root, const Book& book, const Book::Level& level) {
     const LevelScreen screen = AddLevelScreen(root, camera, level);
     screen.canvas.autoNextLevel = plan.autoNextLevel;
     screen.canvas.decorateHand = AddHand(screen.handLayer);
-    AddLevelLesson(screen);
+    AddLevelLesson(root, screen);
     AddFeedbackEffects(root, screen.canvas);
 
     const SlotList slots = AddSlots(room, plan);

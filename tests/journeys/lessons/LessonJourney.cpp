@@ -1,0 +1,68 @@
+#include "journeys/lessons/LessonJourney.h"
+
+#include "engine/core/Strings.h"
+
+void LessonJourney::StartNewInstall() {
+    AnswerConsent();
+    Start();
+    WaitForBoot();
+}
+
+void LessonJourney::WaitForTip(std::string_view tooltip) {
+    WaitFor(tooltip);
+    WaitFor(kSpotlight);
+    Wait(0.5);  // the control under the spotlight may still be growing into place
+}
+
+void LessonJourney::FollowTip(std::string_view tooltip) {
+    WaitForTip(tooltip);
+    Tap(kSpotlight);
+    WaitUntilGone(tooltip);
+}
+
+void LessonJourney::ExpectTipOn(std::string_view tooltip, std::string_view target) {
+    const engine::Rect window = *Find("TutorialMasking/maskSelection").rect, control = *Find(target).rect;
+    EXPECT_NEAR(window.Center().x, control.Center().x, 3) << tooltip << " on " << target;
+    EXPECT_NEAR(window.Center().y, control.Center().y, 3) << tooltip << " on " << target;
+    EXPECT_NEAR(window.Width(), control.Width(), 3) << tooltip << " on " << target;
+    const engine::Rect shown = *Find(std::string(tooltip) + "/bubble").rect;
+    const engine::Vec2 screen(options.screen.Size());
+    EXPECT_TRUE(shown.min.x >= 0 && shown.min.y >= 0 && shown.max.x <= screen.x && shown.max.y <= screen.y)
+        << tooltip << " leaves the screen";
+    EXPECT_FALSE(shown.Overlaps(window)) << tooltip << " covers its target";
+    EXPECT_THAT(BrokenTexts(), testing::IsEmpty()) << tooltip;
+}
+
+void LessonJourney::PlayFirstLevel() {
+    room_ = RoomOf(AllLevels().front().room.id);
+    WaitForScene(room_.id);
+    WaitForPlay();
+    while (IsPlaying()) {
+        WaitUntilGone("wipe/page");
+        if (Has("hintTip")) {
+            WaitForTip("hintTip");
+            ExpectTipOn("hintTip", "showAdHintButton");
+            FollowTip("hintTip");
+            continue;
+        }
+        if (!PlaceNextPiece()) Wait(0.5);
+    }
+    ReadTheDialogs();
+    TakeReward();
+}
+
+void LessonJourney::PlayLevel(const std::string& id) {
+    room_ = RoomOf(id);
+    WaitForScene(id);
+    WaitForPlay();
+    PlaceEveryPiece();
+    ReadTheDialogs();
+    TakeReward();
+}
+
+std::vector<std::string> LessonJourney::OnboardingEvents() {
+    std::vector<std::string> events;
+    for (const std::string_view step : {"EnergyTip_Shown", "PlayTip_Shown", "Energy_Done"})
+        if (Logged(fmt::format("eventType:tutorial | eventName:Onboarding_{}", step))) events.emplace_back(step);
+    return events;
+}
