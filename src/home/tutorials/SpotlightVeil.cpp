@@ -23,10 +23,9 @@ using Outline = std::array<Vec2, kOutlinePoints>;
 
 /// Around the rectangle anticlockwise, from the left end of its bottom left corner; each corner a quarter circle.
 Outline RoundedOutline(const Rect& rect, float radius) {
-    const std::array<Vec2, kCorners> centres{Vec2{rect.min.x + radius, rect.min.y + radius},
-                                             Vec2{rect.max.x - radius, rect.min.y + radius},
-                                             Vec2{rect.max.x - radius, rect.max.y - radius},
-                                             Vec2{rect.min.x + radius, rect.max.y - radius}};
+    const std::array<Vec2, kCorners> centres{
+        Vec2{rect.min.x + radius, rect.min.y + radius}, Vec2{rect.max.x - radius, rect.min.y + radius},
+        Vec2{rect.max.x - radius, rect.max.y - radius}, Vec2{rect.min.x + radius, rect.max.y - radius}};
     Outline points{};
     for (int corner = 0; corner < kCorners; ++corner) {
         for (int step = 0; step <= kArcSteps; ++step) {
@@ -94,7 +93,8 @@ void SpotlightVeil::DrawShade(ui::Painter& painter, const Rect& screen, const Re
 
 /// A band that breathes between half and full strength around the window.
 void SpotlightVeil::DrawRim(ui::Painter& painter, const Rect& hole, float radius, float width) const {
-    const float breath = 0.5f + 0.5f * float(std::sin(2 * std::numbers::pi * engine::Time().unscaledTime / kRimSeconds));
+    const float breath =
+        0.5f + 0.5f * float(std::sin(2 * std::numbers::pi * engine::Time().unscaledTime / kRimSeconds));
     engine::Color tint = rimColor;
     tint.a *= 0.55f + 0.45f * breath;
     const engine::Pixel rim = engine::Premultiply(painter.Tinted(tint));
@@ -102,6 +102,7 @@ void SpotlightVeil::DrawRim(ui::Painter& painter, const Rect& hole, float radius
     const Outline outer = RoundedOutline(hole.Grown(width), radius + width);
     for (size_t i = 0; i < kOutlinePoints; ++i) {
         const size_t next = (i + 1) % kOutlinePoints;
-        painter.List().AddQuad(nullptr, {At(inner[i], rim), At(inner[next], rim), At(outer[next], rim), At(outer[i], rim)});
+        painter.List().AddQuad(nullptr,
+                               {At(inner[i], rim), At(inner[next], rim), At(outer[next], rim), At(outer[i], rim)});
     }
 }

@@ -44,7 +44,7 @@ engine::Routine TutorialBookUI::WaitForPages() {
     while (books && books->bookPageList.empty()) AWAIT(engine::NextFrame());
     while (IconTransition::IsLocked()) AWAIT(engine::NextFrame());
     RaiseInputLock();
-    if (auto* scroll = books->bookPageContent->GetObject().GetInParent<ui::ScrollView>()) 
+    if (auto* scroll = books->bookPageContent->GetObject().GetInParent<ui::ScrollView>())
         scroll->SetNormalizedPosition(ui::kVertical, 1);
     AWAIT(engine::WaitSeconds(kPageTipDelay));
     ShowPageTip();

@@ -14,7 +14,8 @@ void TutorialMainUI::Setup() {
 void TutorialMainUI::ShowEnergyTip() {
     SendStep("Onboarding_EnergyTip_Shown", 1);
     ShowCanvas(0);
-    if (!Spotlight()->MaskTargetOnCanvas(energyUI.Get(), &energyUISprite, false, false, {this, [this] { ShowPlayTip(); }}))
+    if (!Spotlight()->MaskTargetOnCanvas(energyUI.Get(), &energyUISprite, false, false,
+                                         {this, [this] { ShowPlayTip(); }}))
         Finish();
 }
 

@@ -34,8 +34,8 @@ public:
     /// Puts the spotlight on `target` and binds `action` to a press. With `hideMask` the press also ends the
     /// spotlight, after the action; without it the spotlight stays up for the next step of a chain. False, with a
     /// warning, when a part is missing: then nothing has changed.
-    bool MaskTargetOnCanvas(ui::RectTransform* target, const engine::Sprite* newSprite, bool worldSpace,
-                            bool hideMask, engine::Action action);
+    bool MaskTargetOnCanvas(ui::RectTransform* target, const engine::Sprite* newSprite, bool worldSpace, bool hideMask,
+                            engine::Action action);
     void DisableRaycaster();
     void EnableRaycaster();
     void OnMaskButtonInput();

@@ -1,8 +1,8 @@
 #include "home/tutorials/TutorialLevel.h"
 #include "scenes/lessons/Lessons.h"
 #include "scenes/lessons/Tooltip.h"
-#include "scenes/theme/Theme.h"
 #include "scenes/text/Texts.h"
+#include "scenes/theme/Theme.h"
 
 namespace scenes {
 namespace {

@@ -14,8 +14,8 @@ namespace {
 using namespace theme;
 
 constexpr float kVeilAlpha = 0.62f;
-/// The pointing hand's fingertip rests a little inside the highlight's lower edge.
-constexpr float kFingertipInset = 14;
+/// The pointing hand's fingertip rests inside the highlight's lower right corner, clear of what the control says.
+constexpr Vec2 kFingertip{-90, 18};
 
 ui::Image& AddVeil(Node canvas, TutorialMasking& spotlight) {
     engine::Object& object = Box(canvas, "maskObj");
@@ -37,7 +37,7 @@ void AddPressArea(Node highlight, TutorialMasking& spotlight) {
     engine::Object& area = Box(highlight, "maskButton", Center({0, 0}, {100, 100}));
     area.Add<ui::HitArea>();
     spotlight.maskButton = area.Add<ui::Button>();
-    spotlight.pointer = AddPointingHand(highlight, "pointer", Bottom({0, kFingertipInset}));
+    spotlight.pointer = AddPointingHand(highlight, "pointer", BottomRight(kFingertip));
 }
 
 void AddSpotlight(const HubParts& parts) {

@@ -51,6 +51,18 @@ void LessonJourney::PlayFirstLevel() {
     TakeReward();
 }
 
+void LessonJourney::PlayFirstLevelUntil(std::string_view tooltip) {
+    room_ = RoomOf(AllLevels().front().room.id);
+    WaitForScene(room_.id);
+    WaitForPlay();
+    for (;;) {
+        WaitUntilGone("wipe/page");
+        if (Has(tooltip)) return;
+        if (!IsPlaying()) throw std::runtime_error(fmt::format("The first level ended without {}", tooltip));
+        if (!PlaceNextPiece()) Wait(0.5);
+    }
+}
+
 void LessonJourney::PlayLevel(const std::string& id) {
     room_ = RoomOf(id);
     WaitForScene(id);

@@ -83,9 +83,9 @@ TEST_F(BookMenu, OnlyFurnishedPagesOpenTheSelectorAndTheBackKeyRetracesTheWay) {
 
 TEST_F(BookMenu, WhileItsLessonIsPendingTheSelectorOpensOnlyOnceForEachPass) {
     auto save = ReturningPlayer(1);
-    save.tutorialBookReady = true;
     save.tutorialBook = false;
     StartAtMenu(save);
+    SaveManager::data->tutorialBookReady = true;  // as the testers' panel does, once the menu's lessons are checked
     OpenPages();
     const auto openSelector = [&] {
         Tap("page/button");

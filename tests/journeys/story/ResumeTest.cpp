@@ -29,6 +29,10 @@ TEST_F(Resume, AKillAfterAnyPlacementOrDuringAWipeLosesNothing) {
     std::vector<std::string> placed;
     while (IsPlaying()) {
         WaitUntilGone("wipe/page");
+        if (Has("hintTip")) {  // the lesson of the hint button holds the room until it is pressed
+            Tap("TutorialMasking/maskButton");
+            WaitUntilGone("hintTip");
+        }
         const auto pouch = PouchListings();
         ASSERT_FALSE(pouch.empty()) << "after " << placed.size() << " pieces";
         placed.push_back(pouch.front().id);
