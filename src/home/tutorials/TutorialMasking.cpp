@@ -87,11 +87,17 @@ void TutorialMasking::ShapeHighlight(const ui::RectTransform& target, const engi
 void TutorialMasking::PlaceOverUI(const ui::RectTransform& target) {
     const engine::Rect local = target.LocalRect();
     const engine::Vec2 centre = target.GetObject().TransformPoint(local.Center());
-    engine::Object& highlight = maskSelection->GetObject();
     const ui::RectTransform* parent = maskSelection->Rectangle().ParentRect();
-    if (!parent) return highlight.SetPosition(centre);
-    highlight.SetPosition(parent->ScreenToWorld(target.WorldToScreen(centre)));
+    if (!parent) return CentreHighlightOn(centre);
     if (fitsTarget_) MatchScreenSize(target);
+    CentreHighlightOn(parent->ScreenToWorld(target.WorldToScreen(centre)));
+}
+
+/// Whatever the highlight's pivot, the middle of its rectangle goes to the point.
+void TutorialMasking::CentreHighlightOn(engine::Vec2 world) {
+    engine::Object& highlight = maskSelection->GetObject();
+    highlight.SetPosition(world);
+    highlight.SetPosition(2.0f * world - maskSelection->Rectangle().WorldCenter());
 }
 
 /// A target that is shrunk (a book at the carousel's side) or still growing keeps the highlight at its size.
@@ -109,5 +115,5 @@ void TutorialMasking::PlaceOverWorld(const ui::RectTransform& target) {
     if (!hub || !hub->mainCam || !parent) return;
     const engine::Vec2 world = target.GetObject().Position();
     const engine::Vec2 screen = hub->mainCam->WorldToScreenPoint(world);
-    maskSelection->GetObject().SetPosition(parent->ScreenToWorld(screen));
+    CentreHighlightOn(parent->ScreenToWorld(screen));
 }

@@ -55,6 +55,7 @@ private:
     void PlaceOverUI(const ui::RectTransform& target);
     void PlaceOverWorld(const ui::RectTransform& target);
     void MatchScreenSize(const ui::RectTransform& target);
+    void CentreHighlightOn(engine::Vec2 world);
 
     engine::Ref<ui::RectTransform> target_;
     bool targetInWorld_ = false, fitsTarget_ = false;

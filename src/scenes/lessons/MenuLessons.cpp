@@ -52,6 +52,15 @@ void AddSpotlight(const HubParts& parts) {
 
 const engine::Sprite& SpriteOf(const engine::Object& object) { return object.Get<ui::Image>()->GetSprite(); }
 
+/// An unseen frame around a control and what hangs off it, for a spotlight that must take in both.
+ui::Image& AddSpotlightFrame(Node control, std::string name, ui::Insets overhang) {
+    const auto [left, top, right, bottom] = overhang;
+    auto& frame =
+        Picture(control, std::move(name), "ui/rounded", Fill({-left, -top, -right, -bottom}), Color{1, 1, 1, 0});
+    IgnoreLayout(frame);
+    return frame;
+}
+
 void AddMainLesson(const HubParts& parts, engine::Object& holder) {
     auto& lesson = holder.AddChild("TutorialMainUI").Add<TutorialMainUI>();
     const ScreenParts layer = AddTooltipLayer(lesson, "canvas");
@@ -59,12 +68,13 @@ void AddMainLesson(const HubParts& parts, engine::Object& holder) {
     lesson.tooltip = {AddTooltip(layer.safe, "energyTip", Text("lessons.energyTip"), Top({0, -470})),
                       AddTooltip(layer.safe, "playTip", Text("lessons.playTip"), At({0.5f, 0.25f}, {0, 330}))};
 
-    ui::Button& energy = *parts.hub.energyButton;
+    // The energy's bolt stands out of its counter, and the cost hangs under the Play button.
+    ui::Image& energy = AddSpotlightFrame(*parts.hub.energyButton, "energyUI", {.left = 20, .top = 16, .bottom = 6});
     lesson.energyUI = energy.Rectangle();
-    lesson.energyUISprite = SpriteOf(energy.GetObject());
-    ui::Button& play = *parts.hub.bookManager->playButton;
+    lesson.energyUISprite = energy.GetSprite();
+    ui::Image& play = AddSpotlightFrame(*parts.hub.bookManager->playButton, "playUI", {.bottom = 44});
     lesson.playUI = play.Rectangle();
-    lesson.playUISprite = SpriteOf(play.GetObject());
+    lesson.playUISprite = play.GetSprite();
 }
 
 void AddBookLesson(const HubParts& parts, engine::Object& holder) {

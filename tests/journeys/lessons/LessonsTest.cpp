@@ -19,11 +19,11 @@ TEST_F(LessonJourney, LeadANewPlayerThroughTheFirstBook) {
     EXPECT_TRUE(Saved().tutorialLevelShowHintFTUE);
 
     WaitForTip("energyTip");
-    ExpectTipOn("energyTip", "energyButton");
+    ExpectTipOn("energyTip", "energyUI");
     EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown"));
     FollowTip("energyTip");
     WaitForTip("playTip");
-    ExpectTipOn("playTip", "playButton");
+    ExpectTipOn("playTip", "playUI");
     EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown", "PlayTip_Shown"));
     FollowTip("playTip");
     EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown", "PlayTip_Shown", "Energy_Done"));
