@@ -7,6 +7,9 @@ namespace {
 
 /// Used where a scene has no room controller.
 constexpr float kFallbackThreshold = 0.5f, kFallbackRiderOffset = 0.03f;
+/// Riders of one carrier share its depth; among them the lower on the screen is the nearer, by far less than the gap
+/// between a carrier and its riders.
+constexpr float kRiderTieBreak = 0.004f;
 
 IsoSelectionManager* Room() { return IsoSelectionManager::Instance.Get(); }
 
@@ -109,6 +112,14 @@ void IsoPrefabFurniture::ApplySortingOrder(float gridPointY, bool onSurface) {
     if (IsCarpet()) return;
     const engine::Vec3 position = GetObject().Position();
     GetObject().SetPosition(engine::Vec3{position.x, position.y, gridPointY});
+    BreakRiderTie();
+}
+
+void IsoPrefabFurniture::BreakRiderTie() {
+    const float tie = isOnSurface ? kRiderTieBreak * GetObject().Position().y : 0;
+    if (picture) picture->SetLocalPosition(engine::Vec3{engine::Vec2(picture->LocalPosition()), tie});
+    if (selected)
+        selected->SetLocalPosition(engine::Vec3{engine::Vec2(selected->LocalPosition()), selectedDepth_ + tie});
 }
 
 void IsoPrefabFurniture::OnSelected() {
@@ -152,6 +163,10 @@ void IsoPrefabFurniture::ApplyRangeShaderGridInternal(int gridX, int gridY) {
     if (!std::exchange(hasRangeMaterial_, true)) overlay->material.name += "_" + GetObject().name;
     overlay->material.SetFloat("_GridX", float(gridX));
     overlay->material.SetFloat("_GridY", float(gridY));
+}
+
+void IsoPrefabFurniture::Awake() {
+    if (selected) selectedDepth_ = selected->LocalPosition().z;
 }
 
 void IsoPrefabFurniture::Start() {

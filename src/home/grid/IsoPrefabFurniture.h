@@ -30,6 +30,8 @@ public:
     engine::Ref<IsometricSurface> isoSurfaceGrid;
     /// The highlight shown while selected.
     engine::Ref<engine::Object> selected;
+    /// What draws the piece, when its depth among the riders of one carrier must be told apart.
+    engine::Ref<engine::Object> picture;
     /// Skips the depth step of its start once; the layout's restore sets it.
     bool suppressStartSort = false;
     bool useManualGroupSize = false;
@@ -68,9 +70,13 @@ public:
     void ApplyRangeShaderGridInternal(int gridX, int gridY);
 
 private:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     std::vector<engine::Vec2> PartPoints() const;
+    void BreakRiderTie();
+
     bool hasRangeMaterial_ = false;
+    float selectedDepth_ = 0;
 };

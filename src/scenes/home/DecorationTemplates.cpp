@@ -100,7 +100,7 @@ void AddPop(Object& root, IsoPrefabFurniture& piece) {
 void BuildPiece(Object& root, const DecorationPlan& plan) {
     auto& piece = root.Add<IsoPrefabFurniture>();
     piece.placementFilter = plan.placementFilter;
-    AddPicture(root, "picture", plan);
+    piece.picture = AddPicture(root, "picture", plan).GetObject();
     root.Add<engine::PolygonCollider>().paths = {[&plan] {
         std::vector<Vec2> outline;
         for (const Vec2& point : plan.outline) outline.push_back(World(point));
