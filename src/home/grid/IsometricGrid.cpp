@@ -18,6 +18,15 @@ void IsometricGrid::Calculate() {
     gridCenter = bottomLeft + (bottomRight - bottomLeft) / 2.0f + (topLeft - bottomLeft) / 2.0f;
 }
 
+void IsometricGrid::SetCornersFromCornerColliders() {
+    const engine::Vec2 origin = engine::Vec2(GetObject().Position());
+    offsetBottomLeft = bottomLeft - origin;
+    offsetTopLeft = topLeft - origin;
+    offsetTopRight = topRight - origin;
+    offsetBottomRight = bottomRight - origin;
+    Calculate();
+}
+
 engine::Vec3 IsometricGrid::GridPointToWorld(int gx, int gy) const { return {Frame().PointToWorld({gx, gy}), 0}; }
 
 engine::Vec3 IsometricGrid::CellToWorldCenter(int x, int y) const {

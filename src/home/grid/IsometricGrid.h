@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "home/grid/IsoRules.h"
 
@@ -11,6 +12,10 @@ class IsoPrefabFurniture;
 /// A cell grid on a room object or on top of a piece. Its corners follow its object, so a carrier's top moves with it.
 class IsometricGrid : public engine::Component {
 public:
+    /// Which extreme point of a corner marker's outline the corner takes.
+    enum class ExtremeMode { Top, Down, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
+    bool showInfo = true;
     bool autoCalculate = true;
     /// Its identity in saved layouts; unique among the grids of a room. A carrier's top adds where the carrier stands.
     std::string gridGuid;
@@ -21,8 +26,14 @@ public:
     engine::Vec2 gridCenter{0};
     /// Each corner from the object's world position.
     engine::Vec2 offsetBottomLeft{0}, offsetTopLeft{0}, offsetTopRight{0}, offsetBottomRight{0};
+    /// Markers that authoring tools place the corners by.
+    engine::Ref<engine::PolygonCollider> cornerTop, cornerDown, cornerLeft, cornerRight;
+    ExtremeMode cornerTopMode = ExtremeMode::Top, cornerDownMode = ExtremeMode::Down;
+    ExtremeMode cornerLeftMode = ExtremeMode::Left, cornerRightMode = ExtremeMode::Right;
 
     void Calculate();
+    /// Keeps the corners where they are now as offsets from the object, for authoring.
+    void SetCornersFromCornerColliders();
     /// As last calculated.
     iso::GridFrame Frame() const { return {bottomLeft, cellWidthVector, cellHeightVector, {width, height}}; }
     engine::Vec3 GridPointToWorld(int gx, int gy) const;

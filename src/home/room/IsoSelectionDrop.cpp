@@ -15,16 +15,19 @@ constexpr float kSwellSeconds = 0.12f, kShrinkSeconds = 0.2f, kSwell = 1.2f;
 
 }  // namespace
 
-void IsoSelectionManager::Drop(std::string_view when) {
+void IsoSelectionManager::Drop(bool onFinalize) {
     HideAllGrids();
     IsoPrefabFurniture& piece = *_selected;
     const bool inside = piece.AllCornersInsideGrid();
-    engine::log::Info("[SpawnDrag] {} isDragging=true snapped={} isSpawnedFromBag={} guid={}", when, inside,
-                      _isSpawnedFromBag, _spawnGuid);
+    if (!onFinalize)
+        engine::log::Info("[SpawnDrag] Ended isDragging=true snapped={} isSpawnedFromBag={} guid={}", inside,
+                          _isSpawnedFromBag, _spawnGuid);
     const engine::IVec2 cell = piece.OriginCell();
     if (!inside) {
-        engine::log::Info("[SpawnDrag] Outside grid{}, returning to bag guid={}", when == "Ended" ? "" : " on finalize",
-                          _spawnGuid);
+        if (onFinalize)
+            engine::log::Info("[SpawnDrag] Outside grid on finalize, returning to bag guid={}", _spawnGuid);
+        else
+            engine::log::Info("[SpawnDrag] Outside grid, returning to bag guid={}", _spawnGuid);
         return ReturnToBag(piece);
     }
     if (WouldOverlap(piece, cell.x, cell.y)) {
@@ -170,7 +173,7 @@ void IsoSelectionManager::FinalizeSpawnedFurniture(IsoPrefabFurniture& group) {
     engine::log::Info("[SpawnDrag] FinalizeSpawnedFurniture inside={} guid={}", group.AllCornersInsideGrid(),
                       _spawnGuid);
     _tracksTouch = false;
-    Drop("FinalizeSpawnedFurniture");
+    Drop(true);
 }
 
 void IsoSelectionManager::SwitchBagTabToGuid(const std::string& guid) {

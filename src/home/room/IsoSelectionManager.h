@@ -133,7 +133,7 @@ private:
     void OnTouchBegan(const engine::Touch& touch);
     void OnTouchMoved(const engine::Touch& touch);
     void OnTouchEnded(const engine::Touch& touch);
-    void Drop(std::string_view when);
+    void Drop(bool onFinalize);
     void Place();
     void ReturnRider(IsoPrefabFurniture& rider);
     void Retire(IsoPrefabFurniture& group);

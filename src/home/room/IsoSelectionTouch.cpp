@@ -27,8 +27,8 @@ void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
     if (CameraInputGate::IsCameraConsuming()) return;
     const bool overUI = CheckInputUI::IsMouseOverUIWithIgnore(touch.position);
     if (debugInput && touch.phase == engine::TouchPhase::Began)
-        engine::log::Info("[Input] PreCheck phase=Began pos={},{} overUI={} camConsuming={}", touch.position.x,
-                          touch.position.y, overUI, CameraInputGate::IsCameraConsuming());
+        engine::log::Info("[Input] PreCheck phase=Began pos={},{} overUI={} isoLocked={} camConsuming={}",
+                          touch.position.x, touch.position.y, overUI, false, CameraInputGate::IsCameraConsuming());
     if (overUI) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began: _tracksTouch = true; return OnTouchBegan(touch);
@@ -43,18 +43,29 @@ engine::Vec3 IsoSelectionManager::ScreenToWorld(engine::Vec2 screenPos) const {
 }
 
 IsoPrefabFurniture* IsoSelectionManager::RaycastForGroup(engine::Vec2 screenPos) {
-    engine::Physics().OverlapPoint(engine::Vec2(ScreenToWorld(screenPos)), _hits, furnitureMask);
+    const engine::Vec2 world = engine::Vec2(ScreenToWorld(screenPos));
+    engine::Physics().OverlapPoint(world, _hits, furnitureMask);
     IsoPrefabFurniture *furniture = nullptr, *carpet = nullptr;
     _lastRaycastHit = !_hits.empty();
-    _lastHitCollider = _hits.empty() ? "none" : _hits.front()->GetObject().name;
-    for (engine::Collider* hit : _hits) {
+    _lastHitCollider = _hits.empty()
+                           ? "none"
+                           : fmt::format("{} (Collider) +{} more", _hits.front()->GetObject().name, _hits.size() - 1);
+    _lastHitLayer = _hits.empty() ? "none" : std::to_string(_hits.front()->GetObject().layer);
+    if (debugInput && _hits.empty()) engine::log::Info("[Raycast] MISS world={},{}", world.x, world.y);
+    for (size_t i = 0; i < _hits.size(); ++i) {
+        engine::Collider* hit = _hits[i];
         auto* piece = hit->GetObject().GetInParent<IsoPrefabFurniture>();
+        if (debugInput)
+            engine::log::Info("[Raycast] [{}] {} (Collider) layer={} hasGroup={}", i, hit->GetObject().name,
+                              hit->GetObject().layer, piece != nullptr);
         if (!piece || !piece->IsEnabled()) continue;
         if (piece->placementFilter == FurniturePlacementFilter::Surface) return piece;
         IsoPrefabFurniture*& candidate = piece->IsCarpet() ? carpet : furniture;
         if (!candidate) candidate = piece;
     }
-    return furniture ? furniture : carpet;
+    IsoPrefabFurniture* resolved = furniture ? furniture : carpet;
+    if (debugInput) engine::log::Info("[Raycast] resolved={}", resolved ? resolved->GetObject().name : "none");
+    return resolved;
 }
 
 void IsoSelectionManager::OnTouchBegan(const engine::Touch& touch) {
@@ -65,6 +76,12 @@ void IsoSelectionManager::OnTouchBegan(const engine::Touch& touch) {
     IsoPrefabFurniture* picked = RaycastForGroup(touch.position);
     _touchStartedOnObject = picked != nullptr;
     _lastHitObject = picked ? picked->GetObject().name : "none";
+    if (debugInput)
+        engine::log::Info(
+            "[Input] Began world={},{} hit={} selected={} → willSelect={} alreadySelected={} "
+            "blockedBySelected={}",
+            _touchWorldPos.x, _touchWorldPos.y, _lastHitObject, _selected ? _selected->GetObject().name : "none",
+            picked && !_selected, picked && _selected == picked, picked && _selected && _selected != picked);
     if (picked && !_selected) {
         Select(*picked);
         _justSelected = true;
@@ -93,8 +110,9 @@ void IsoSelectionManager::OnTouchMoved(const engine::Touch& touch) {
     _activeGridName = grid ? grid->GetObject().name : "none";
     const IsoPrefabFurniture* carrier = CarrierOf(grid);
     if (debugInput)
-        engine::log::Info("[Input] Moved dragDist={:.1f} activeGrid={} onSurface={}", _dragDistance, _activeGridName,
-                          carrier != nullptr);
+        engine::log::Info("[Input] Moved world={},{} dragDist={:.1f} activeGrid={} onSurface={} surfaceParent={}",
+                          _touchWorldPos.x, _touchWorldPos.y, _dragDistance, _activeGridName, carrier != nullptr,
+                          carrier ? carrier->GetObject().name : "none");
     _selected->SetActiveGrid(grid);
     _selected->SetWorldPosition(desired, carrier != nullptr, carrier);
     MoveRiders(engine::Vec2(_selected->GetObject().Position()));
@@ -102,10 +120,13 @@ void IsoSelectionManager::OnTouchMoved(const engine::Touch& touch) {
 
 void IsoSelectionManager::OnTouchEnded(const engine::Touch& /*touch*/) {
     _lastTouchPhase = "Ended";
-    if (debugInput) engine::log::Info("[Input] Ended isDragging={} justSelected={}", _isDragging, _justSelected);
+    if (debugInput)
+        engine::log::Info("[Input] Ended isDragging={} justSelected={} dragDist={:.1f} selected={}", _isDragging,
+                          _justSelected, _dragDistance, _selected ? _selected->GetObject().name : "none");
     if (!_selected) return;
-    if (_isDragging) return Drop("Ended");
+    if (_isDragging) return Drop(false);
     if (_justSelected) return void(_isDragging = false);
+    if (debugInput) engine::log::Info("[Input] Ended → tap-deselect selected={}", _selected->GetObject().name);
     RegisterCells(*_selected);
     for (const RiderEntry& rider : _riders)
         if (rider.group) RegisterCells(*rider.group);

@@ -82,6 +82,11 @@ std::vector<int> IsometricShopManager::GetFilteredData(IsoShopTab tab) const {
                         ShouldForceNewestFurnitureForQATest());
 }
 
+std::vector<int> IsometricShopManager::FilterToNewestVersion(IsoShopTab tab) const {
+    if (!Catalogue()) return {};
+    return shop::PoolOf(*Catalogue(), IsoFurnitureData::Data::FurnitureType(tab), std::nullopt, true);
+}
+
 void IsometricShopManager::RollNewListing(IsoShopTab tab, SaveManager::IsoShopTab& tabSave) {
     shop::Roll(tabSave, GetFilteredData(tab), Now(), engine::Random());
     SaveManager::SaveGame();
@@ -101,7 +106,8 @@ void IsometricShopManager::SetupTab(IsoShopTab newTab) {
     UpdateTabSelection(newTab);
     SaveManager::IsoShopTab& record = GetOrCreateTabSave(newTab);
     const std::vector<int> pool = GetFilteredData(newTab);
-    if (IsTabExpired(record) || (ShouldForceNewestFurnitureForQATest() && !shop::ListingMatchesPool(record, pool)))
+    if (IsTabExpired(record) ||
+        (ShouldForceNewestFurnitureForQATest() && !DoesTabListingMatchFilteredPool(record, pool)))
         RollNewListing(newTab, record);
     if (record.ids.size() < size_t(ListingCount)) record.ids.resize(size_t(ListingCount), -1);
     engine::log::Info("SetupTab: {}", std::array{"Ground", "Surface", "Props", "Wall"}[size_t(newTab)]);

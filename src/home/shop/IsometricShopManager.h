@@ -75,7 +75,13 @@ public:
     void GoToCurrency();
     SaveManager::IsoShopTab& GetOrCreateTabSave(IsoShopTab tab);
     bool IsTabExpired(const SaveManager::IsoShopTab& tabSave) const;
+    /// Catalogue positions of the pieces that the tab may offer.
     std::vector<int> GetFilteredData(IsoShopTab tab) const;
+    std::vector<int> ApplyVersionFilter(IsoShopTab tab) const { return GetFilteredData(tab); }
+    std::vector<int> FilterToNewestVersion(IsoShopTab tab) const;
+    bool DoesTabListingMatchFilteredPool(const SaveManager::IsoShopTab& tabSave, const std::vector<int>& pool) const {
+        return Catalogue() && shop::ListingMatchesPool(tabSave, pool);
+    }
     static bool ShouldForceNewestFurnitureForQATest();
     void RollNewListing(IsoShopTab tab, SaveManager::IsoShopTab& tabSave);
     void MarkSlotAsBoughtAndReload(const IsoFurnitureData::Data& entry);
