@@ -61,6 +61,7 @@ void WriteReplayInputs::Update() {
     }
     timer += engine::Time().deltaTime;
     actualTime += engine::Time().deltaTime;
+    if (engine::Input().TouchCount() > 2) pinchTracked_ = false;  // more fingers make no pinch
     for (const engine::Touch& touch : engine::Input().Touches()) {
         if (sb.empty()) {
             const engine::Resolution resolution = engine::ThisDevice().CurrentResolution();

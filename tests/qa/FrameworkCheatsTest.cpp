@@ -1,0 +1,40 @@
+#include "qa/cheats/VeloframeworkCheats.h"
+#include "support/CheatServer.h"
+
+namespace {
+
+using VeloFramework::Cheats::VeloframeworkCheats;
+
+TEST_F(CheatServerTest, VerifyingAndDownloadingTakeSixDigitKeysAsTheyAre) {
+    StartHub();
+    for (const char* bad : {"12345", "1234567", "12a456"}) {
+        VeloframeworkCheats::VerifyUser(bad);
+        VeloframeworkCheats::DownloadSnapshot(bad);
+    }
+    Wait(0.3);
+    EXPECT_EQ(RequestCount(), 0u);
+    EXPECT_TRUE(Logged("VerifyUser - Invalid key: 1234567"));
+    EXPECT_TRUE(Logged("DownloadSnapshot - Invalid key: 12a456"));
+    EXPECT_EQ(TakeErrors().size(), 6u);
+
+    VeloframeworkCheats::VerifyUser("012345");
+    EXPECT_EQ(WaitForRequest(1).Field("key"), "012345");
+    VeloframeworkCheats::DownloadSnapshot("000123");
+    EXPECT_EQ(WaitForRequest(2).path, "/api/v2/cheats/game/snapshots/123");
+}
+
+TEST_F(CheatServerTest, SubscribingAddsTheStudioDomainToABareName) {
+    StartHub();
+    VeloframeworkCheats::SubscribeUser("Tess.Tester");
+    EXPECT_EQ(WaitForRequest(1).Field("mailAddress"), "tess.tester@pemblenook.example");
+    VeloframeworkCheats::SubscribeUser("QA@Elsewhere.Example");
+    EXPECT_EQ(WaitForRequest(2).Field("mailAddress"), "qa@elsewhere.example");
+    VeloframeworkCheats::SubscribeUser("two..dots");
+    Wait(0.3);
+    EXPECT_EQ(RequestCount(), 2u);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"SubscribeUser - Invalid email address: two..dots@pemblenook.example"});
+    EXPECT_FALSE(Logged("freetricks"));
+}
+
+}  // namespace
