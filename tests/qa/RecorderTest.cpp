@@ -1,5 +1,6 @@
 #include "../engine/ui/UiTest.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/InputField.h"
 #include "platform/desktop/DiskFolder.h"
 #include "playtest/ControlledClock.h"
 #include "playtest/ControlledDevice.h"
@@ -90,6 +91,18 @@ TEST_F(RecorderTest, ThreeFingersAndCancelledTouchesWriteNothing) {
     engine::Input().CancelTouches();
     RunFrames(2);
     EXPECT_THAT(Lines(), ElementsAre());
+}
+
+TEST_F(RecorderTest, WritesWhatIsTypedIntoAFieldThatARecordedTapOpened) {
+    auto& well = AddBox(root, {400, 400}, {400, 120}, "field");
+    auto& field = ui::MakeInputField(well, {10, 10, 10, 10});
+    Tap({500, 450});
+    field.SetText("a\nb");
+    field.EndEditing();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Tap 500 450");
+    EXPECT_EQ(lines[2], "Field a\\nb");
 }
 
 TEST_F(RecorderTest, StopsAndKeepsTheMacro) {

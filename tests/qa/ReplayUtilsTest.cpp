@@ -1,5 +1,6 @@
 #include "../engine/EngineTest.h"
 #include "qa/replay/MacroText.h"
+#include "qa/replay/PanZoom.h"
 #include "qa/replay/ReplayUtils.h"
 
 namespace {
@@ -26,6 +27,14 @@ TEST_F(ReplayUtilsTest, ScalesRecordedPointsToThisScreen) {
 TEST_F(ReplayUtilsTest, RefusesPointsWithoutARecordedScreen) {
     EXPECT_THROW(ReplayUtils::ConvertToAbsolute(10, 10, 0, 0), std::invalid_argument);
     EXPECT_THROW(ReplayUtils::GetFirstVector2FromFile(MacroText::Words("Tap 10"), 1080, 1920), std::invalid_argument);
+}
+
+TEST(PanZoom, SpreadingFingersZoomsInWithinItsLimits) {
+    using Velomark::VeloFramework::ReplayInputsSystem::PanZoom;
+    EXPECT_FLOAT_EQ(PanZoom::Zoomed(5, 100, 200, 1, 8), 4);
+    EXPECT_FLOAT_EQ(PanZoom::Zoomed(5, 300, 100, 1, 8), 7);
+    EXPECT_FLOAT_EQ(PanZoom::Zoomed(2, 0, 500, 1, 8), 1);
+    EXPECT_FLOAT_EQ(PanZoom::Zoomed(7, 900, 0, 1, 8), 8);
 }
 
 }  // namespace

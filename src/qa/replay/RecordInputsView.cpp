@@ -67,7 +67,11 @@ void RecordInputsView::ChangeButton() {
 void RecordInputsView::SendAndUploadMacro() {
     if (!SaveReplayInputs::Instance) return;
     const SaveReplayInputs& holder = *SaveReplayInputs::Instance;
-    const std::string& macro = holder.GetCurrentMacro();
+    if (holder.IsReplayMacroEmpty()) {
+        ::VeloFramework::Cheats::ShowToast("Macro is Empty");
+        return engine::log::Error("Macro is Empty");
+    }
+    const std::string& macro = holder.GetReplayAsString();
     CheatsManager::UploadMacro(userName->GetText(), descriptionFile->GetText(), macro, holder.creationTime,
                                {this, [](int id) {
                                     ::VeloFramework::Cheats::ShowDialog(

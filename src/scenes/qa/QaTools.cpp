@@ -59,7 +59,10 @@ engine::Template TouchMarker() {
 void AddPointerOverlay(Node canvas) {
     auto& overlay = Box(canvas, "pointerInput");
     auto& pointers = overlay.Add<PointerInput>();
-    pointers.txtFps = Label(overlay, "txtFps", "", TopBand(-140, 60, 40), kCaption.Aligned(TextAlign::Left));
+    auto& backing = Pill(overlay, "rate", "", Top({0, -250}, {640, 76}), kInk);
+    backing.raycastTarget = false;
+    pointers.txtFps = LabelOf(backing);
+    pointers.txtFps->color = kCream;
     pointers.txtFps->raycastTarget = false;
     pointers.CrossPointer = TouchMarker();
     pointers.crossColors = {engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1},

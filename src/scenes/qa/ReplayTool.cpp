@@ -1,6 +1,7 @@
 #include "scenes/qa/ReplayTool.h"
 
 #include "engine/ui/ContentFitter.h"
+#include "qa/replay/PanZoom.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/RecordInputsView.h"
 #include "qa/replay/ReplaySystemView.h"
@@ -67,6 +68,7 @@ void AddReplayTool(const ScreenParts& screen) {
     panel.GetObject().Add<ui::ContentFitter>().FitHeight();
     panel.GetObject().Add<DragAndDropUI>();
     auto& view = panel.GetObject().Add<RecordInputsView>();
+    panel.GetObject().Add<PanZoom>();  // only while the tool shows
     AddTopMenu(view, panel);
     AddRecording(view, panel);
     AddSaveForm(view, panel);

@@ -48,6 +48,23 @@ TEST_F(RedeemJourney, TheButtonStillAnswersAfterTheGamePartRestarts) {
     TakeErrors();
 }
 
+TEST_F(RedeemJourney, ALocalCodeShowsAMarkerUnderEachFinger) {
+    StartAtMenuTwoDaysOn();
+    RedeemInSettings("ñViewMarkings");
+    WaitFor("pointerInput/rate");
+    EXPECT_EQ(RequestCount(), 0u);
+    Tap("settingsPopUp/closeButton");
+    Game().Down(0, {300, 700});
+    Game().Down(1, {800, 1200});
+    Wait(0.2);
+    EXPECT_EQ(FindAll("touchMarker/dot").size(), 2u);
+    EXPECT_TRUE(Shows("300 X 700"));
+    Game().Shot("/tmp/qa-pointers.png");
+    Game().Up(0);
+    Game().Up(1);
+    EXPECT_TRUE(Shows("1080 x 1920 @ 60Hz"));
+}
+
 TEST_F(RedeemJourney, APlayerOfTheFirstDayIsNotOfferedTheField) {
     AnswerConsent();
     auto save = ReturningPlayer(1);
