@@ -118,3 +118,48 @@ TEST_F(RoomRules, AReleaseOverTheControlsOrCutOffByAPauseStillSettlesThePiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomRules, ThePopUpPutsACarrierAndItsRidersBackTogether) {
+    EnterWithBag({{"lace-table", 1}, {"little-lamp", 1}, {"blue-teapot", 1}});
+    PlaceFromBag("lace-table", {5, 5});
+    PlaceOnTop("little-lamp", Layout()[0], {0, 0});
+    PlaceOnTop("blue-teapot", Layout()[0], {1, 1});
+    ASSERT_EQ(Layout().size(), 3u);
+    TapAt(FingerFor(Plan("lace-table"), RoomGrid(GridType::Floor), {0, 0}, {5, 5}, false) - Vec2{0, 20});
+    Tap("keepFurniturebutton");
+    Wait(0.6);
+    EXPECT_TRUE(Layout().empty());
+    for (const char* guid : {"lace-table", "little-lamp", "blue-teapot"}) EXPECT_EQ(InBag(guid), 1) << guid;
+    EXPECT_FALSE(Has("Bakery/content/little-lamp"));
+}
+
+TEST_F(RoomRules, APieceWhoseGridIsGoneComesBackToTheBagAndAnUnknownOneIsKept) {
+    SaveManager::Data save = ReturningPlayer(4);
+    save.townMapUnlocks = {{kHouse, true}, {kBakery, true}};
+    save.furnitureBag = {{"heart-chair", 1}};
+    save.roomLayouts.push_back({"Bakery",
+                                {{"butter-armchair", "bakery-floor", 2, 2, false, 0, 0.25f},
+                                 {"little-lamp", "a-table-that-was-sold", 0, 0, true, 0, 0},
+                                 {"a-piece-of-a-later-version", "bakery-floor", 8, 8, false, 0, 0}}});
+    StartAtMenu(save);
+    Tap("townButton");
+    WaitForScene("Town");
+    WaitForTransition();
+    EnterBuilding(kBakery, "Bakery");
+    Wait(0.3);
+    const std::vector<SaveManager::IsoPlacedFurniture> layout = Layout();
+    ASSERT_EQ(layout.size(), 2u);
+    EXPECT_EQ(layout[0].guid, "butter-armchair");
+    EXPECT_EQ(layout[1].guid, "a-piece-of-a-later-version");
+    EXPECT_EQ(InBag("little-lamp"), 1);
+    EXPECT_TRUE(Has("Bakery/content/butter-armchair"));
+
+    PlaceFromBag("heart-chair", {6, 6});
+    EXPECT_EQ(Layout().back().guid, "a-piece-of-a-later-version") << "kept through later saves";
+    EXPECT_EQ(Layout().size(), 3u);
+    TakeErrors();
+}
+
+}  // namespace
