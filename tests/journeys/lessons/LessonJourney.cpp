@@ -74,7 +74,10 @@ void LessonJourney::PlayLevel(const std::string& id) {
 
 std::vector<std::string> LessonJourney::OnboardingEvents() {
     std::vector<std::string> events;
-    for (const std::string_view step : {"EnergyTip_Shown", "PlayTip_Shown", "Energy_Done"})
-        if (Logged(fmt::format("eventType:tutorial | eventName:Onboarding_{}", step))) events.emplace_back(step);
+    for (const auto& call : Calls("analytics", "event")) {
+        if (call.args.Get<std::string>("name") != "tutorial") continue;
+        const Json& parameters = call.args["parameters"];
+        events.push_back(parameters.Get<std::string>("eventName") + " " + parameters.Get<std::string>("eventParams"));
+    }
     return events;
 }

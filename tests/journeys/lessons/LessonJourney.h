@@ -22,6 +22,6 @@ protected:
     /// The spotlight's window lies on the target and the tooltip is whole.
     void ExpectTipOn(std::string_view tooltip, std::string_view target);
 
-    /// Which of the main menu's onboarding events have been sent so far, in their own order.
+    /// The onboarding events that analytics has received, oldest first: \"Onboarding_EnergyTip_Shown step:1\".
     std::vector<std::string> OnboardingEvents();
 };

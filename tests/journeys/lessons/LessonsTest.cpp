@@ -5,6 +5,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr const char* kEnergyTip = "Onboarding_EnergyTip_Shown step:1";
+constexpr const char* kPlayTip = "Onboarding_PlayTip_Shown step:2";
+constexpr const char* kEnergyDone = "Onboarding_Energy_Done step:3";
+
 /// A new install, played by touch: the guide hand, the hint lesson, the energy and play tips, every level of the
 /// first book, and the lesson of the book menu at its end.
 TEST_F(LessonJourney, LeadANewPlayerThroughTheFirstBook) {
@@ -20,13 +24,13 @@ TEST_F(LessonJourney, LeadANewPlayerThroughTheFirstBook) {
 
     WaitForTip("energyTip");
     ExpectTipOn("energyTip", "energyUI");
-    EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown"));
+    EXPECT_THAT(OnboardingEvents(), ElementsAre(kEnergyTip));
     FollowTip("energyTip");
     WaitForTip("playTip");
     ExpectTipOn("playTip", "playUI");
-    EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown", "PlayTip_Shown"));
+    EXPECT_THAT(OnboardingEvents(), ElementsAre(kEnergyTip, kPlayTip));
     FollowTip("playTip");
-    EXPECT_THAT(OnboardingEvents(), ElementsAre("EnergyTip_Shown", "PlayTip_Shown", "Energy_Done"));
+    EXPECT_THAT(OnboardingEvents(), ElementsAre(kEnergyTip, kPlayTip, kEnergyDone));
 
     const auto levels = AllLevels();
     for (size_t level = 1; level < levels.size() && levels[level].bookIndex == 0; ++level) {
@@ -43,6 +47,36 @@ TEST_F(LessonJourney, LeadANewPlayerThroughTheFirstBook) {
     FollowTip("pageTip");
     WaitFor("gameModeSelector");
     EXPECT_TRUE(Saved().tutorialBook);
+    EXPECT_THAT(OnboardingEvents(), ElementsAre(kEnergyTip, kPlayTip, kEnergyDone)) << "the book lesson sends none";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+/// The hand waits while another piece is held, comes back when that one floats, and leaves for good with its own.
+TEST_F(LessonJourney, TheGuideHandWaitsForThePieceItShows) {
+    StartNewInstall();
+    room_ = RoomOf(AllLevels().front().room.id);
+    WaitForScene(room_.id);
+    WaitForPlay();
+    WaitUntil([&] { return Has("handObject") && Find("handObject").rect->Width() > 10; }, "the hand to grow");
+    const engine::Vec2 start = Find("handObject").rect->Center();
+    const auto listings = PouchListings();
+    const auto nearest = [&](const ScreenObject& a, const ScreenObject& b) {
+        return glm::distance(a.rect->Center(), start) < glm::distance(b.rect->Center(), start);
+    };
+    const ScreenObject shown = *std::ranges::min_element(listings, nearest);
+    const ScreenObject other = *std::ranges::max_element(listings, nearest);
+
+    PickUp(BringIntoView(other).rect->Center());
+    EXPECT_FALSE(Has("handObject")) << "while another piece is held";
+    CarryTo(ScreenMiddle() + engine::Vec2{0, 300});
+    Lift();
+    WaitFor("handObject");
+
+    PickUp(Find("pouch/" + shown.id).rect->Center());
+    DropOnItsPlace();
+    EXPECT_TRUE(Saved().tutorialLevelHand);
+    Wait(4);
+    EXPECT_FALSE(Has("handObject"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
