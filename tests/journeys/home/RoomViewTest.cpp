@@ -39,6 +39,30 @@ TEST_F(RoomView, OneFingerMovesTheViewWithinItsBoundsAndTwoZoomIt) {
     EXPECT_NEAR(Room().Width() / before.Width(), 5.75f / 5.25f, 0.01f) << "spread by 100 pixels: half a unit closer";
 }
 
+TEST_F(RoomView, TheLinesOfTheGridsThatTakeAPieceShowWhileItIsDragged) {
+    EnterWithBag({{"cuckoo-clock", 1}, {"butter-armchair", 1}});
+    Tap("groundTab");
+    const Vec2 from = CenterOf("PembleHouse/slots/butter-armchair");
+    Game().Down(0, from);
+    for (int i = 1; i <= 10; ++i) Game().Move(0, from + Vec2{0, 60.0f * float(i)});
+    Wait(0.3);
+    EXPECT_EQ(FindAll("PembleHouse/pemble-house-floor/GridLine").size(), 26u) << "12 by 12 cells: 13 lines each way";
+    EXPECT_TRUE(FindAll("PembleHouse/pemble-house-left-wall/GridLine").empty());
+    Game().Up(0);
+    Wait(0.5);
+    EXPECT_TRUE(FindAll("PembleHouse/pemble-house-floor/GridLine").empty()) << "faded out after the drop";
+
+    TapEmptyFloor();
+    Tap("wallTab");
+    const Vec2 clock = CenterOf("PembleHouse/slots/cuckoo-clock");
+    Game().Down(0, clock);
+    for (int i = 1; i <= 10; ++i) Game().Move(0, clock + Vec2{0, 60.0f * float(i)});
+    Wait(0.3);
+    EXPECT_EQ(FindAll("PembleHouse/pemble-house-left-wall/GridLine").size(), 19u) << "12 by 5 cells";
+    EXPECT_TRUE(FindAll("PembleHouse/pemble-house-floor/GridLine").empty());
+    Game().Up(0);
+}
+
 TEST_F(RoomView, ASelectedPieceKeepsTheViewStill) {
     EnterWithBag({{"butter-armchair", 1}});
     Tap("groundTab");
