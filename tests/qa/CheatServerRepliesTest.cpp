@@ -120,6 +120,17 @@ TEST_F(CheatServerTest, EachRequestHasItsOwnTestOfSuccess) {
     EXPECT_TRUE(Logged("Error uploading macro: "));
 }
 
+TEST_F(CheatServerTest, WithoutAServerEveryRequestFailsAtOnce) {
+    options.settings["cheatServer"] = "";
+    StartHub();
+    Outcomes outcomes;
+    CheatsManager::VerifyMe("123456", outcomes.Note("verified"), outcomes.Note("not verified"));
+    CheatsManager::DownloadSnapshot("5");
+    Wait(0.1);
+    EXPECT_EQ(outcomes.heard, std::vector<std::string>{"not verified"});
+    EXPECT_EQ(RequestCount(), 0u);
+}
+
 TEST_F(CheatServerTest, ASubscriptionCountsAnySuccessButNone) {
     StartHub();
     Answer("/game/devices", R"({"success":0,"message":"taken"})");

@@ -51,6 +51,12 @@ TEST_F(RedeemCodeTest, ARewardIsClaimedOnceAndByItsWholeEntry) {
     WaitForRequest(2);
     EXPECT_EQ(Field(), "u.u");
     EXPECT_EQ(engine::Prefs().GetString("CodesUsed"), "bobcat,cat,");
+
+    Wait(2.1);
+    Redeem("Dog");
+    engine::FindComponent<PasswordController>()->inputText("typed meanwhile");  // before the reply comes
+    WaitForRequest(3);
+    EXPECT_EQ(engine::Prefs().GetString("CodesUsed"), "bobcat,cat,dog,");
 }
 
 TEST_F(RedeemCodeTest, ShowsWhatWentWrong) {

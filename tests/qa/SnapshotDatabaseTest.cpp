@@ -153,6 +153,20 @@ TEST_F(SnapshotDatabaseTest, ARestoreWithoutItsBodyDropsTheRecordAndMovesNothing
     TakeErrors();
 }
 
+TEST_F(SnapshotDatabaseTest, ARestoreOfADamagedBodyMovesNothing) {
+    StartUnlocked();
+    const SnapShot& listed = Take(Body("1"));
+    Take(Body("2"));
+    const SnapShot older = listed;
+    std::ofstream(Disk(SnapShot::BodyPath(older.Filename()).substr(1))) << "[{\"value\": ";
+    CheatsManager::Hub()->RestoreSnapshot(older);
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("2"));
+    EXPECT_EQ(engine::Prefs().GetInt("currBranchId"), 0);
+    EXPECT_FALSE(engine::Prefs().HasKey("SnapShotOriginal"));
+    EXPECT_EQ(Names().size(), 2u);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"The snapshot's body cannot be read"});
+}
+
 TEST_F(SnapshotDatabaseTest, TheFirstRestoreKeepsTheRestoredHeadThoughTheDatabaseIsFull) {
     StartUnlocked(R"({"CEMS": "{\"ñfreetricks\":1}", "MasSnapShots": 1})");
     const SnapShot only = Take(Body("1"));

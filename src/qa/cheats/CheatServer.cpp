@@ -43,11 +43,17 @@ std::optional<Record> Read(const WebReply& reply) {
     }
 }
 
+/// Empty while no cheat server is set, so that the request fails at once.
+std::string AddressOf(std::string_view path) {
+    const std::string domain = CheatsManager::Domain();
+    return domain.empty() ? domain : domain + std::string(path);
+}
+
 /// Sends through the web-request component, when the loaded scenes hold one; the reply is handled only once done.
 void PostForm(std::string_view path, const WebFields& form, std::function<void(const WebReply&)> onReply) {
     const auto core = HttpRequestCore::Instance();
     if (!core) return;
-    core->HTTPPOST(CheatsManager::Domain() + std::string(path), form,
+    core->HTTPPOST(AddressOf(path), form,
                    {core, [onReply = std::move(onReply)](const WebReply& reply) {
                         if (reply.IsDone()) onReply(reply);
                     }});
@@ -56,7 +62,7 @@ void PostForm(std::string_view path, const WebFields& form, std::function<void(c
 void Query(std::string_view path, const WebFields& query, std::function<void(const WebReply&)> onReply) {
     const auto core = HttpRequestCore::Instance();
     if (!core) return;
-    core->HTTPGET(CheatsManager::Domain() + std::string(path), query,
+    core->HTTPGET(AddressOf(path), query,
                   {core, [onReply = std::move(onReply)](const WebReply& reply) {
                        if (reply.IsDone()) onReply(reply);
                    }});

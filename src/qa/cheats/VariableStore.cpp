@@ -3,12 +3,15 @@
 #include "framework/time/CastleTime.h"
 #include "framework/time/NTimeManager.h"
 #include "framework/variables/SaveManager.h"
+#include "framework/variables/UserVariableBase.h"
 
 namespace VeloFramework::Cheats::VariableStore {
 
 using Velomark::VeloFramework::SaveManager;
 
 std::string BackupText() { return SaveManager::MakeBackup(); }
+
+bool IsBackup(std::string_view text) { return Velomark::VeloFramework::ReadValuePairs(text).has_value(); }
 
 void RestoreBackup(std::string_view text, const std::function<void()>& onRestored) {
     const engine::Tracked listener;  // hears only this restore

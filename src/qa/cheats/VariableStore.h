@@ -16,6 +16,8 @@ inline constexpr std::string_view kCollectionKey = "CollectionN";
 
 /// The store's values as they were last stored: the body of a snapshot.
 std::string BackupText();
+/// Whether the store can take the text as its values.
+bool IsBackup(std::string_view text);
 /// Makes a backup text the store's values and writes them to the disk; then `onRestored` runs. A text that is no
 /// backup changes nothing, and `onRestored` does not run.
 void RestoreBackup(std::string_view text, const std::function<void()>& onRestored);

@@ -118,7 +118,7 @@ void CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
     const SnapShot target = snapShot;  // the listed record may go below
     if (!(*SHDB)->CheckSnapshotFile(target)) return engine::log::Error("The snapshot's body is missing");
     const std::optional<std::string> body = target.GetJSON();
-    if (!body) return engine::log::Error("The snapshot's body cannot be read");
+    if (!body || !VariableStore::IsBackup(*body)) return engine::log::Error("The snapshot's body cannot be read");
 
     snapshotRoutine_.Stop();
     engine::log::Info(target.Timestamp().ToString());

@@ -62,6 +62,18 @@ TEST_F(QaPopupTest, TheClockSectionMovesTheFrameworkClockByDaysAndHours) {
     EXPECT_THAT(TextOf("DateTime"), testing::MatchesRegex("2030/01/01 14:00:[0-9]+ \\(\\+02:00:00\\)"));
 }
 
+TEST_F(QaPopupTest, TheMenuSwitchRemovesTheButtonAndTheMark) {
+    StartMarked();
+    OpenPopup();
+    Tap("ShowOnMenu");
+    WaitUntilGone("qaButton");
+    Tap("CheatsPopup/closeButton");
+    Restart();
+    WaitForBoot();
+    EXPECT_FALSE(Has("qaButton"));
+    EXPECT_FALSE(ReadPrefs().Has("QA_MENU"));
+}
+
 TEST_F(QaPopupTest, AnotherDeviceHasNoButton) {
     WritePrefs(R"({"PlayerAge": 30, "HasShownGDPR": 1, "QA_MENU": "someone else"})");
     StartAtMenu();
