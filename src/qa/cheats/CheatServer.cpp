@@ -53,19 +53,17 @@ std::string AddressOf(std::string_view path) {
 void PostForm(std::string_view path, const WebFields& form, std::function<void(const WebReply&)> onReply) {
     const auto core = HttpRequestCore::Instance();
     if (!core) return;
-    core->HTTPPOST(AddressOf(path), form,
-                   {core, [onReply = std::move(onReply)](const WebReply& reply) {
-                        if (reply.IsDone()) onReply(reply);
-                    }});
+    core->HTTPPOST(AddressOf(path), form, {core, [onReply = std::move(onReply)](const WebReply& reply) {
+                                               if (reply.IsDone()) onReply(reply);
+                                           }});
 }
 
 void Query(std::string_view path, const WebFields& query, std::function<void(const WebReply&)> onReply) {
     const auto core = HttpRequestCore::Instance();
     if (!core) return;
-    core->HTTPGET(AddressOf(path), query,
-                  {core, [onReply = std::move(onReply)](const WebReply& reply) {
-                       if (reply.IsDone()) onReply(reply);
-                   }});
+    core->HTTPGET(AddressOf(path), query, {core, [onReply = std::move(onReply)](const WebReply& reply) {
+                                               if (reply.IsDone()) onReply(reply);
+                                           }});
 }
 
 void OnSnapshotDownloaded(const Replies::SnapshotData& data) {
