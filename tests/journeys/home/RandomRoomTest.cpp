@@ -56,28 +56,32 @@ protected:
         Wait(0.3);
     }
 
-    void Stroke(Vec2 from, Vec2 to, bool pauseOnTheWay) {
+    /// A drag that now and then is cut off halfway: by a pause, or by the game being killed.
+    void Stroke(Vec2 from, Vec2 to, bool cutOff) {
         Game().Down(0, from);
         const int steps = 6 + int(Index(20));
+        const bool killed = cutOff && Index(2) == 0;
         for (int i = 1; i <= steps; ++i) {
             Game().Move(0, from + (to - from) * float(i) / float(steps));
-            if (pauseOnTheWay && i == steps / 2) {
-                Game().Away(Uniform(1, 120));
-                break;
-            }
+            if (!cutOff || i != steps / 2) continue;
+            if (killed) return KillAndReturn();
+            Game().Away(Uniform(1, 120));
+            break;
         }
         Game().Up(0);
+    }
+
+    void KillAndReturn() {
+        Kill();
+        Start();
+        WaitForBoot();
+        Enter();
     }
 
     void Act() {
         const std::vector<std::string> tabs{"groundTab", "surfaceTab", "propsTab", "wallTab"};
         const size_t roll = Index(20);
-        if (roll == 0) {
-            Kill();
-            Start();
-            WaitForBoot();
-            return Enter();
-        }
+        if (roll == 0) return KillAndReturn();
         switch (roll % 8) {
             case 0:
             case 1:
