@@ -41,7 +41,11 @@ void TutorialBookUI::OpenBook() {
 
 engine::Routine TutorialBookUI::WaitForPages() {
     BookManager* books = Books();
-    while (books && books->bookPageList.empty()) AWAIT(engine::NextFrame());
+    if (!books) {
+        Finish();
+        co_return;
+    }
+    while (books->bookPageList.empty()) AWAIT(engine::NextFrame());
     while (IconTransition::IsLocked()) AWAIT(engine::NextFrame());
     RaiseInputLock();
     if (auto* scroll = books->bookPageContent->GetObject().GetInParent<ui::ScrollView>())

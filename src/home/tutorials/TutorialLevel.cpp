@@ -11,6 +11,14 @@
 
 using engine::Ease;
 
+namespace {
+
+constexpr TutorialLevel::Refusals kLoopRefusals{
+    "[TutorialLevel] ShowLoopForTargetsUntilListingPickup aborted because worldTarget or listingTarget is null.",
+    "[TutorialLevel] ShowLoopForTargetsUntilListingPickup ignored because show-hint FTUE is still active."};
+
+}  // namespace
+
 void TutorialLevel::Awake() {
     if (GuessStoryController::IsQATestMode) return GetObject().SetActive(false);
     instance = this;
@@ -20,22 +28,24 @@ void TutorialLevel::Awake() {
 }
 
 void TutorialLevel::ShowForTargets(StoryFurnitureWorld* worldTarget, StoryFurnitureListing* listingTarget) {
-    StartHandSequence(worldTarget, listingTarget, false, "ShowForTargets");
+    StartHandSequence(worldTarget, listingTarget, false,
+                      {"[TutorialLevel] ShowForTargets aborted because worldTarget or listingTarget is null.",
+                       "[TutorialLevel] ShowForTargets ignored because show-hint FTUE is still active."});
 }
 
 void TutorialLevel::ShowLoopForTargetsUntilListingPickup(StoryFurnitureWorld* worldTarget,
                                                          StoryFurnitureListing* listingTarget) {
-    StartHandSequence(worldTarget, listingTarget, true, "ShowLoopForTargetsUntilListingPickup");
+    StartHandSequence(worldTarget, listingTarget, true, kLoopRefusals);
 }
 
 bool TutorialLevel::StartHandSequence(StoryFurnitureWorld* worldTarget, StoryFurnitureListing* listingTarget,
-                                      bool repeat, std::string_view caller) {
+                                      bool repeat, const Refusals& refusals) {
     if (!worldTarget || !listingTarget) {
-        engine::log::Warning("[TutorialLevel] {} aborted because worldTarget or listingTarget is null.", caller);
+        engine::log::Warning(refusals.withoutTargets);
         return false;
     }
     if (isShowHintFTUEActive) {
-        engine::log::Info("[TutorialLevel] {} ignored because show-hint FTUE is still active.", caller);
+        engine::log::Info(refusals.duringLesson);
         return false;
     }
     if (!handObject) {
@@ -132,8 +142,7 @@ void TutorialLevel::NotifyListingInteractionFinished() {
     if (!AreTrackedTargetsValid()) return ForgetLoop();
     if (isShowHintFTUEActive) return;
     _loopHandPausedUntilInteractionEnds = false;
-    StartHandSequence(_loopHandPlacementTarget.Get(), _loopHandListingTarget.Get(), true,
-                      "ShowLoopForTargetsUntilListingPickup");
+    StartHandSequence(_loopHandPlacementTarget.Get(), _loopHandListingTarget.Get(), true, kLoopRefusals);
 }
 
 void TutorialLevel::CancelHand() {

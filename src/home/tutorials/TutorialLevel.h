@@ -51,11 +51,16 @@ public:
         return lockGuessStoryInputDuringShowHintFTUE && isShowHintFTUEActive;
     }
 
+    /// What a request for the hand logs when it is turned down.
+    struct Refusals {
+        std::string_view withoutTargets, duringLesson;
+    };
+
 private:
     void Awake() override;
 
     bool StartHandSequence(StoryFurnitureWorld* worldTarget, StoryFurnitureListing* listingTarget, bool repeat,
-                           std::string_view caller);
+                           const Refusals& refusals);
     void HideHandNow();
     void BeginPass();
     void PlayPass();
