@@ -51,6 +51,14 @@ void LessonJourney::PlayFirstLevel() {
     TakeReward();
 }
 
+playtest::ScreenObject LessonJourney::PieceTheHandShows() {
+    WaitUntil([&] { return Has("handObject") && Find("handObject").rect->Width() > 10; }, "the guide hand to grow");
+    const engine::Vec2 start = Find("handObject").rect->Center();
+    const auto listings = PouchListings();
+    return *std::ranges::min_element(
+        listings, {}, [&](const ScreenObject& listing) { return glm::distance(listing.rect->Center(), start); });
+}
+
 void LessonJourney::PlayFirstLevelUntil(std::string_view tooltip) {
     room_ = RoomOf(AllLevels().front().room.id);
     WaitForScene(room_.id);

@@ -15,6 +15,8 @@ protected:
     void FollowTip(std::string_view tooltip);
     /// The first level, from its first piece to its reward, pressing the hint lesson when it comes.
     void PlayFirstLevel();
+    /// The listing in the pouch from which the guide hand sets off, once it shows.
+    ScreenObject PieceTheHandShows();
     /// Places the first level's pieces until the tooltip of its lesson shows.
     void PlayFirstLevelUntil(std::string_view tooltip);
     /// Every piece, the dialogs and the reward of the level that is open; then on to wherever the reward leads.

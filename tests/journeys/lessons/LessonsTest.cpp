@@ -16,8 +16,9 @@ TEST_F(LessonJourney, LeadANewPlayerThroughTheFirstBook) {
     room_ = RoomOf(AllLevels().front().room.id);
     WaitForScene(room_.id);
     WaitForPlay();
-    WaitFor("handObject");
-    EXPECT_EQ(Find("handObject").id, "") << "the guide hand carries no piece";
+    PickUp(PieceTheHandShows().rect->Center());
+    DropOnItsPlace();
+    EXPECT_TRUE(Saved().tutorialLevelHand);
     PlayFirstLevel();
     EXPECT_TRUE(Saved().tutorialLevelHand);
     EXPECT_TRUE(Saved().tutorialLevelShowHintFTUE);
@@ -57,14 +58,10 @@ TEST_F(LessonJourney, TheGuideHandWaitsForThePieceItShows) {
     room_ = RoomOf(AllLevels().front().room.id);
     WaitForScene(room_.id);
     WaitForPlay();
-    WaitUntil([&] { return Has("handObject") && Find("handObject").rect->Width() > 10; }, "the hand to grow");
-    const engine::Vec2 start = Find("handObject").rect->Center();
+    const ScreenObject shown = PieceTheHandShows();
     const auto listings = PouchListings();
-    const auto nearest = [&](const ScreenObject& a, const ScreenObject& b) {
-        return glm::distance(a.rect->Center(), start) < glm::distance(b.rect->Center(), start);
-    };
-    const ScreenObject shown = *std::ranges::min_element(listings, nearest);
-    const ScreenObject other = *std::ranges::max_element(listings, nearest);
+    const ScreenObject other =
+        *std::ranges::find_if(listings, [&](const auto& listing) { return listing.id != shown.id; });
 
     PickUp(BringIntoView(other).rect->Center());
     EXPECT_FALSE(Has("handObject")) << "while another piece is held";
