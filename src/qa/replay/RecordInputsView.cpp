@@ -9,6 +9,7 @@
 #include "qa/cheats/QaNotices.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/WriteReplayInputs.h"
 
 namespace Velomark::VeloFramework::ReplayInputsSystem {
@@ -35,7 +36,10 @@ void RecordInputsView::Awake() {
 void RecordInputsView::OnEnable() {
     ReadReplayInputs::OnReading->Add(this, [this](bool reading) { OnReading(reading); });
 }
-void RecordInputsView::OnDisable() { ReadReplayInputs::OnReading->Remove(this); }
+void RecordInputsView::OnDisable() {
+    ReadReplayInputs::OnReading->Remove(this);
+    if (VirtualKeyBoard* keyboard = VirtualKeyBoard::Find(); keyboard && keyboard->isShowing) keyboard->HideKeyBoard();
+}
 
 void RecordInputsView::OnReading(bool isReading) {
     saveReplay->SetActive(false);

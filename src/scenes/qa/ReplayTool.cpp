@@ -6,6 +6,7 @@
 #include "qa/replay/RecordInputsView.h"
 #include "qa/replay/ReplaySystemView.h"
 #include "qa/replay/SaveReplayInputs.h"
+#include "qa/replay/VirtualKeyBoard.h"
 #include "qa/replay/WriteReplayInputs.h"
 #include "scenes/theme/Theme.h"
 
@@ -17,8 +18,13 @@ using namespace Velomark::VeloFramework::ReplayInputsSystem;
 
 constexpr float kRowHeight = 126, kWidth = 940;
 
+/// Opens the tool's keyboard when chosen.
 ui::InputField& Field(Node parent, std::string name, const char* placeholder, float width) {
-    return InputField(parent, std::move(name), placeholder, Size(width, kRowHeight));
+    auto& field = InputField(parent, std::move(name), placeholder, Size(width, kRowHeight));
+    field.onSelect.Add(field, [](const std::string&) {
+        if (VirtualKeyBoard* keyboard = VirtualKeyBoard::Find()) keyboard->ShowKeyBoard();
+    });
+    return field;
 }
 
 void AddTopMenu(RecordInputsView& view, Node panel) {
@@ -73,6 +79,7 @@ void AddReplayTool(const ScreenParts& screen) {
     AddRecording(view, panel);
     AddSaveForm(view, panel);
 
+    AddVirtualKeyboard(screen.canvas);
     auto& shower = system.Add<ReplaySystemView>();
     shower.replaySystemGO = panel.GetObject();
     panel.GetObject().SetActive(false);

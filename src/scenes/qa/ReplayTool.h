@@ -6,5 +6,7 @@ namespace scenes {
 
 /// The replay tool: the recorder, the player, and their panel, hidden until the QA popup shows it.
 void AddReplayTool(const theme::ScreenParts& screen);
+/// The tool's own keyboard, hidden until one of its fields is chosen.
+void AddVirtualKeyboard(theme::Node canvas);
 
 }  // namespace scenes

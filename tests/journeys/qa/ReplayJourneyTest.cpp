@@ -43,8 +43,13 @@ TEST_F(ReplayJourney, AMacroThatWasRecordedUploadedAndDownloadedPressesTheSameBu
     WaitUntilGone("settingsPopUp");
     Tap("stopRectButton");
     Type("userName", "Tess");
-    Type("descriptionFile", "opens the settings");
+    Tap("descriptionFile");  // and type on the tool's own keyboard
+    for (const char* key : {"keyAa", "keyh", "keyAa", "keyi", "key ", "key123", "key1", "key<-", "key2", "keyDone"})
+        Tap(key);
     Game().Shot("/tmp/qa-replay.png");
+    Tap("descriptionFile");
+    Game().Shot("/tmp/qa-keyboard.png");
+    Tap("keyDone");
     Tap("uploadMacroButton");
 
     const SeenRequest upload = WaitForRequest(1);
@@ -57,7 +62,7 @@ TEST_F(ReplayJourney, AMacroThatWasRecordedUploadedAndDownloadedPressesTheSameBu
     EXPECT_TRUE(lines[4].starts_with("Tap ")) << macro;
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(upload.Field("name"), "Tess");
-    EXPECT_EQ(upload.Field("description"), "opens the settings");
+    EXPECT_EQ(upload.Field("description"), "Hi 2");
     EXPECT_EQ(upload.Field("creationTime").substr(0, 10), "2030-01-01");
     WaitFor("dialogButton0");
     EXPECT_TRUE(Shows("The Uploaded Macro ID is: 77"));
