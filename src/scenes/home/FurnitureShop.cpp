@@ -2,6 +2,7 @@
 #include "home/town/TownPurchasePopUp.h"
 #include "scenes/home/HomeScenes.h"
 #include "scenes/home/TownPlan.h"
+#include "scenes/home/TypeTabs.h"
 #include "scenes/hub/Counters.h"
 #include "scenes/hub/HubScene.h"
 #include "scenes/story/ScreenTouches.h"
@@ -12,19 +13,10 @@ namespace scenes {
 namespace {
 
 using namespace theme;
-using ShopTab = IsometricShopManager::IsoShopTab;
-
 constexpr Vec2 kCardSize{290, 280};
 constexpr float kAwningHeight = 300;
 
-struct TabLook {
-    ShopTab tab;
-    std::string_view name, icon, words;
-};
-constexpr TabLook kTabs[] = {{ShopTab::Ground, "buttonGround", "decor/butter-armchair", "home.ground"},
-                             {ShopTab::Surface, "buttonSurface", "decor/lace-table", "home.surface"},
-                             {ShopTab::Props, "buttonProps", "decor/blue-teapot", "home.props"},
-                             {ShopTab::Wall, "buttonWall", "decor/sunny-window", "home.wall"}};
+constexpr std::array<std::string_view, 4> kTabNames{"buttonGround", "buttonSurface", "buttonProps", "buttonWall"};
 
 void AddTownPurchasePopUp(const HubParts& parts) {
     auto& holder = parts.root.AddChild("TownPurchasePopUp");
@@ -60,8 +52,9 @@ void AddTabs(IsometricShopManager& shop, Node sheet) {
     IgnoreLayout(row);
     const std::array<engine::Ref<IsoShopTabButton>*, 4> fields{&shop.buttonGround, &shop.buttonSurface,
                                                                &shop.buttonProps, &shop.buttonWall};
-    for (size_t i = 0; i < std::size(kTabs); ++i) {
-        const TabParts tab = Tab(row, std::string(kTabs[i].name), kTabs[i].icon, Text(kTabs[i].words), Size(236, 142));
+    for (size_t i = 0; i < kTypeTabs.size(); ++i) {
+        const TypeTab& look = kTypeTabs[i];
+        const TabParts tab = Tab(row, std::string(kTabNames[i]), look.icon, Text(look.words), Size(236, 142));
         auto& button = tab.button.GetObject().Add<IsoShopTabButton>();
         button.button = tab.button;
         button.selectedLook = tab.selected;

@@ -2,6 +2,7 @@
 
 #include "home/bag/IsoBagSlot.h"
 #include "home/bag/IsoBagTabButton.h"
+#include "scenes/home/TypeTabs.h"
 #include "scenes/hub/Counters.h"
 #include "scenes/story/ScreenControls.h"
 #include "scenes/story/ScreenTouches.h"
@@ -18,14 +19,7 @@ constexpr float kBarHeight = 300, kTabRowY = kBarHeight + 54;
 constexpr int kSlotCount = 4;
 constexpr Vec2 kSlotSize{184, 184};
 
-struct TabLook {
-    FurnitureType type;
-    std::string_view name, icon, words;
-};
-constexpr TabLook kTabs[] = {{FurnitureType::Ground, "groundTab", "decor/butter-armchair", "home.ground"},
-                             {FurnitureType::Surface, "surfaceTab", "decor/lace-table", "home.surface"},
-                             {FurnitureType::Props, "propsTab", "decor/blue-teapot", "home.props"},
-                             {FurnitureType::Wall, "wallTab", "decor/sunny-window", "home.wall"}};
+constexpr std::array<std::string_view, 4> kTabNames{"groundTab", "surfaceTab", "propsTab", "wallTab"};
 
 void AddTopBar(IsoSelectionManager& room, Node safe, const StringT& title) {
     auto& top = Box(safe, "topGroup");
@@ -57,8 +51,9 @@ IsoBagSlot& AddSlot(Node row, int index) {
 
 void AddTabs(IsoBagPaginator& bar, Node bag) {
     auto& row = Row(bag, "tabs", BottomLeft({430, kTabRowY}), 8);
-    for (const TabLook& look : kTabs) {
-        const TabParts tab = Tab(row, std::string(look.name), look.icon, Text(look.words), Size(196, 128));
+    for (size_t i = 0; i < kTypeTabs.size(); ++i) {
+        const TypeTab& look = kTypeTabs[i];
+        const TabParts tab = Tab(row, std::string(kTabNames[i]), look.icon, Text(look.words), Size(196, 128));
         Shield(tab.button);
         auto& button = tab.button.GetObject().Add<IsoBagTabButton>();
         button.button = tab.button;

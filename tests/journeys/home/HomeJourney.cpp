@@ -26,6 +26,13 @@ void HomeJourney::StartInTown(int gold) {
     WaitForTransition();
 }
 
+void HomeJourney::GoIntoBuilding(const std::string& guid, const std::string& scene) {
+    Tap("townButton");
+    WaitForScene("Town");
+    WaitForTransition();
+    EnterBuilding(guid, scene);
+}
+
 void HomeJourney::BuyBuilding(const std::string& guid) {
     Tap("tags " + guid + "/purchaseButton");
     Tap("townPurchasePopUp/confirmButton");

@@ -20,6 +20,8 @@ protected:
     void StartInTown(int gold);
     /// Through the building's tag: bought first when it is locked.
     void EnterBuilding(const std::string& guid, const std::string& scene);
+    /// From the menu through the town into the building.
+    void GoIntoBuilding(const std::string& guid, const std::string& scene);
     void BuyBuilding(const std::string& guid);
 
     // The furniture shop, opened from a room.

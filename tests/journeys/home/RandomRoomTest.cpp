@@ -49,10 +49,7 @@ protected:
     }
 
     void Enter() {
-        Tap("townButton");
-        WaitForScene("Town");
-        WaitForTransition();
-        EnterBuilding(kBakery, "Bakery");
+        GoIntoBuilding(kBakery, "Bakery");
         Wait(0.3);
     }
 

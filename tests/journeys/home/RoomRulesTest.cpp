@@ -13,10 +13,7 @@ protected:
         for (const auto& [guid, amount] : bag) save.furnitureBag.push_back({guid, amount});
         save.townMapUnlocks = {{kHouse, true}, {kBakery, true}};
         StartAtMenu(save);
-        Tap("townButton");
-        WaitForScene("Town");
-        WaitForTransition();
-        EnterBuilding(kBakery, "Bakery");
+        GoIntoBuilding(kBakery, "Bakery");
     }
 
     void PlaceFromBag(const std::string& guid, Vec2 cell) {
@@ -83,10 +80,7 @@ TEST_F(RoomRules, TwoCopiesOfACarrierEachGetTheirOwnRidersBack) {
     Kill();
     Start();
     WaitForBoot();
-    Tap("townButton");
-    WaitForScene("Town");
-    WaitForTransition();
-    EnterBuilding(kBakery, "Bakery");
+    GoIntoBuilding(kBakery, "Bakery");
     Wait(0.3);
     EXPECT_NEAR(glm::distance(CenterOf("Bakery/content/little-lamp"), lamp), 0, 1);
     EXPECT_NEAR(glm::distance(CenterOf("Bakery/content/blue-teapot"), teapot), 0, 1);
@@ -144,10 +138,7 @@ TEST_F(RoomRules, APieceWhoseGridIsGoneComesBackToTheBagAndAnUnknownOneIsKept) {
                                  {"little-lamp", "a-table-that-was-sold", 0, 0, true, 0, 0},
                                  {"a-piece-of-a-later-version", "bakery-floor", 8, 8, false, 0, 0}}});
     StartAtMenu(save);
-    Tap("townButton");
-    WaitForScene("Town");
-    WaitForTransition();
-    EnterBuilding(kBakery, "Bakery");
+    GoIntoBuilding(kBakery, "Bakery");
     Wait(0.3);
     const std::vector<SaveManager::IsoPlacedFurniture> layout = Layout();
     ASSERT_EQ(layout.size(), 2u);

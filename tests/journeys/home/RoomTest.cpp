@@ -84,10 +84,7 @@ TEST_F(Room, APlayerBuysAHouseFurnishesItByTouchAndFindsItAsItWasAfterAKill) {
     Kill();
     Start();
     WaitForBoot();
-    Tap("townButton");
-    WaitForScene("Town");
-    WaitForTransition();
-    EnterBuilding(kBakery, "Bakery");
+    GoIntoBuilding(kBakery, "Bakery");
     Wait(0.5);
 
     const SaveManager::Data after = Saved();

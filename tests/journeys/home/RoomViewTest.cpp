@@ -11,10 +11,7 @@ protected:
         SaveManager::Data save = ReturningPlayer(4);
         for (const auto& [guid, amount] : bag) save.furnitureBag.push_back({guid, amount});
         StartAtMenu(save);
-        Tap("townButton");
-        WaitForScene("Town");
-        WaitForTransition();
-        EnterBuilding(kHouse, "PembleHouse");
+        GoIntoBuilding(kHouse, "PembleHouse");
     }
     engine::Rect Room() const { return *Find("PembleHouse/room").rect; }
 };
