@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
+#include "qa/cheats/CheatsManager.h"
 
 namespace Velomark::VeloFramework {
 
@@ -98,6 +99,8 @@ void MethodUIElement::OnSave() {
     CheatMethodInvoker::Invoke(CheatMethodInvoker::GetInvokeInfo(*cheat, values));
     OnCancel();
 }
+
+void MethodUIElement::OnImportantChanged(bool /*value*/) { ::VeloFramework::Cheats::CheatsManager::SaveDB(); }
 
 void GodModeMethodsCheatsUISection::Awake() {
     filterText->onValueChanged.Add(this, [this](const std::string& text) { OnChangeFilter(text); });

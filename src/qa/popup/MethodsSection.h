@@ -50,6 +50,8 @@ public:
     void OnCancel();
     /// Runs the method with the inputs' values; runs nothing while one of them does not read.
     void OnSave();
+    /// Stores the snapshot index, for a row that pins a snapshot.
+    void OnImportantChanged(bool value);
 
 private:
     void Awake() override;
