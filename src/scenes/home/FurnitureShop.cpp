@@ -84,7 +84,6 @@ void AddRandomPiece(IsometricShopManager& shop, Node offers) {
     Label(card, "title", Text("home.randomPiece"), TopRight({-150, -50}, {300, 52}), kBody.Sized(40));
     Label(card, "surprise", Text("home.surprise"), TopRight({-150, -96}, {300, 40}), kCaption);
     auto& free = Pill(card, "free", Text("home.free"), BottomRight({-150, 60}, {250, 90}), kLeaf);
-    LabelOf(free).SetFontSize(44);
     Picture(free, "video", "icons/video", Left({8, 34}, {56, 56}));
 }
 

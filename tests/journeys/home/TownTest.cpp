@@ -70,3 +70,31 @@ TEST_F(Town, AKillJustAfterAPurchaseKeepsTheGoldAndThePieceTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Town, EveryTextOfTheTownTheRoomsAndTheShopFitsInEveryLanguage) {
+    for (int language = 0; language < StringT::kLanguageCount; ++language) {
+        SCOPED_TRACE(StringT::NameOf(StringT::Language(language)));
+        SaveManager::Data save = ReturningPlayer(4);
+        save.settingData.language = StringT::Language(language);
+        save.furnitureBag = {{"daisy-rug", 3}};
+        save.gold = 12345;
+        StartAtMenu(save);
+        Tap("townButton");
+        WaitForScene("Town");
+        WaitForTransition();
+        Tap(std::string("tags ") + kBakery + "/purchaseButton");
+        Wait(0.5);
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+        Tap("townPurchasePopUp/closeButton");
+        EnterBuilding(kHouse, "PembleHouse");
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+        Tap("furnitureShopButton");
+        WaitFor("furnitureShop/offer0");
+        Wait(0.5);
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+    }
+}
+
+}  // namespace
