@@ -98,3 +98,36 @@ TEST_F(Town, EveryTextOfTheTownTheRoomsAndTheShopFitsInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Town, BuildingsAddedSinceTheFirstVisitJoinTheSaveLocked) {
+    SaveManager::Data save = ReturningPlayer(4);
+    save.townMapUnlocks = {{kBakery, true}};
+    StartAtMenu(save);
+    Tap("townButton");
+    WaitForScene("Town");
+    WaitForTransition();
+    const SaveManager::Data after = Saved();
+    ASSERT_EQ(after.townMapUnlocks.size(), 5u);
+    EXPECT_EQ(after.townMapUnlocks[0].ID, kBakery);
+    EXPECT_EQ(after.townMapUnlocks[1].ID, kHouse);
+    EXPECT_FALSE(after.townMapUnlocks[1].isUnlocked) << "the house opens by itself only on a first visit";
+    EXPECT_TRUE(Has(std::string("tags ") + kBakery + "/enterButton"));
+}
+
+TEST_F(Town, APieceThatCostsMoreThanTheGoldLeadsToTheCurrencyShopAndChangesNothing) {
+    StartInTown(0);
+    EnterBuilding(kHouse, "PembleHouse");
+    const std::vector<std::string> offers = Offers("buttonGround");
+    ASSERT_FALSE(offers.empty());
+    const Json before = ReadSave();
+    Tap("furnitureShop/" + offers[0] + "/buyButton");
+    Wait(1);
+    EXPECT_TRUE(Logged("GoToCurrencyShop called"));
+    EXPECT_EQ(ReadSave()["gold"], before["gold"]);
+    EXPECT_EQ(ReadSave()["furnitureBag"], before["furnitureBag"]);
+    EXPECT_EQ(ReadSave()["furnitureShopTabs"], before["furnitureShopTabs"]);
+}
+
+}  // namespace
