@@ -5,3 +5,4 @@ from .food import *
 from .toys import *
 from .bathroom import *
 from .outdoors import *
+from .sewing import *
