@@ -6,3 +6,5 @@ from .toys import *
 from .bathroom import *
 from .outdoors import *
 from .sewing import *
+from .shop import *
+from .garden import *
