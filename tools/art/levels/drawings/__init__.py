@@ -8,3 +8,4 @@ from .outdoors import *
 from .sewing import *
 from .shop import *
 from .garden import *
+from .bakery import *
