@@ -131,3 +131,29 @@ TEST_F(Town, APieceThatCostsMoreThanTheGoldLeadsToTheCurrencyShopAndChangesNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Town, EveryBuildingCanBeBoughtEnteredAndLeftForTheTown) {
+    const std::vector<std::pair<std::string, std::string>> buildings{
+        {kBakery, "Bakery"},
+        {"27e9a6b1-c3d8-4f05-8b74-19d5e0c2a6f8", "TeaHouse"},
+        {"b54f1c92-7a6e-4d3b-a0e8-52c7d9f41e60", "Library"},
+        {"f1a83d47-09ce-4b96-b2f5-c84e6a1d7053", "Lighthouse"},
+        {kHouse, "PembleHouse"}};
+    StartInTown(200 + 400 + 650 + 900);
+    for (const auto& [guid, scene] : buildings) {
+        SCOPED_TRACE(scene);
+        EnterBuilding(guid, scene);
+        EXPECT_TRUE(Has(scene + "/bagObject"));
+        Tap(scene + "/homeButton");
+        WaitForScene("Town");
+        WaitForTransition();
+        WaitUntil([&] { return !HasScene(scene); }, "the room to go");
+    }
+    EXPECT_EQ(Saved().gold, 0);
+    for (const SaveManager::TownUnlockSave& building : Saved().townMapUnlocks) EXPECT_TRUE(building.isUnlocked);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
