@@ -50,10 +50,12 @@ StoryJourney::Room StoryJourney::RoomOf(const std::string& id) {
               .timeTrial = file["timeTrial"],
               .hiddenObject = file["hiddenObject"]};
     const auto disabled = file.Get<std::vector<std::string>>("disabled");
+    const std::vector<Json>& stages = file.Items("stages");
     for (const Json& piece : file.Items("pieces")) {
         const auto guid = piece.Get<std::string>("guid");
         if (std::ranges::find(disabled, guid) != disabled.end()) continue;
-        room.pieces.push_back({guid, piece.Get<int>("layer"), piece.Get<std::vector<std::string>>("allowed")});
+        const int set = stages.at(piece.Get<size_t>("stage")).Get<int>("set");
+        room.pieces.push_back({guid, piece.Get<int>("layer"), set, piece.Get<std::vector<std::string>>("allowed")});
     }
     return room;
 }
@@ -109,6 +111,7 @@ std::vector<ScreenObject> StoryJourney::PouchListings() const {
 bool StoryJourney::IsPlaying() const { return Has("topGroup"); }
 
 void StoryJourney::WaitForPlay() {
+    placed_.clear();
     WaitForTransition();
     WaitFor("topGroup");
     Wait(2);  // the room grows and the pouch pops, for about a second and a half
@@ -132,6 +135,7 @@ void StoryJourney::CarryTo(Vec2 point) {
 
 void StoryJourney::DropOnItsPlace() {
     const Piece& piece = room_.PieceOf(Find("decorateHand").id);
+    placed_.push_back(piece.guid);
     for (int step = 0; step < 40; ++step) {  // the room scrolls at the screen's edges, and its places with it
         const Vec2 goal = Middle(PlaceOf(piece)), miss = goal - Middle(Find("decorateHand"));
         if (glm::length(miss) <= kAim) break;
@@ -154,6 +158,7 @@ bool StoryJourney::PlaceNextPiece() {
         if (!SlotFor(room_.PieceOf(listing.id))) continue;
         if (PickUp(Middle(BringIntoView(listing))).empty()) throw std::runtime_error("A drag up lifted nothing");
         DropOnItsPlace();
+        ExpectCountOfSet();
         return true;
     }
     return false;
@@ -186,7 +191,19 @@ void StoryJourney::DrawAndPlaceEveryPiece() {
     while (IsPlaying()) {
         if (PickUp(CenterOf("furnitureBag")).empty()) throw std::runtime_error("The bag gave nothing");
         DropOnItsPlace();
+        if (!IsPlaying()) break;
+        EXPECT_EQ(TextOf("furnitureAmountLeftTMP"), fmt::format("{}/{}", placed_.size(), room_.pieces.size()));
     }
+}
+
+void StoryJourney::ExpectCountOfSet() const {
+    if (!IsPlaying()) return;  // the counter went with the rest of the controls
+    const int set = room_.PieceOf(placed_.back()).set;
+    const auto isInSet = [&](const Piece& piece) { return piece.set == set; };
+    const auto placedInSet =
+        std::ranges::count_if(placed_, [&](const auto& guid) { return isInSet(room_.PieceOf(guid)); });
+    EXPECT_EQ(TextOf("furnitureAmountLeftTMP"),
+              fmt::format("{}/{}", placedInSet, std::ranges::count_if(room_.pieces, isInSet)));
 }
 
 void StoryJourney::FindEveryTarget() {

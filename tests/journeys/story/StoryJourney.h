@@ -12,6 +12,8 @@ public:
     struct Piece {
         std::string guid;
         int layer = 0;
+        /// The set of its stage.
+        int set = 0;
         /// Its look-alikes.
         std::vector<std::string> allowed;
     };
@@ -61,6 +63,8 @@ protected:
     /// Drags the pouch's first piece to its place; false when the pouch is empty.
     bool PlaceNextPiece();
     ScreenObject BringIntoView(ScreenObject listing);
+    /// The counter shows the pieces placed in the set of the last one, and all pieces of that set.
+    void ExpectCountOfSet() const;
     /// Every piece of every stage, through the wipes, until the end screen or the dialogs come.
     void PlaceEveryPiece();
     /// Every piece drawn from the bag, until the result screen comes.
@@ -84,4 +88,6 @@ protected:
     Room room_;
     /// Where finger 0 is.
     engine::Vec2 finger_{0};
+    /// The pieces placed since the level opened.
+    std::vector<std::string> placed_;
 };
