@@ -1,6 +1,7 @@
 #include "journeys/story/StoryJourney.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Assets.h"
@@ -199,11 +200,16 @@ void StoryJourney::DrawAndPlaceEveryPiece() {
 void StoryJourney::ExpectCountOfSet() const {
     if (!IsPlaying()) return;  // the counter went with the rest of the controls
     const int set = room_.PieceOf(placed_.back()).set;
-    const auto isInSet = [&](const Piece& piece) { return piece.set == set; };
-    const auto placedInSet =
-        std::ranges::count_if(placed_, [&](const auto& guid) { return isInSet(room_.PieceOf(guid)); });
-    EXPECT_EQ(TextOf("furnitureAmountLeftTMP"),
-              fmt::format("{}/{}", placedInSet, std::ranges::count_if(room_.pieces, isInSet)));
+    std::set<std::string> inPlace;  // by the slots, which also know what was placed before the level was opened
+    for (const ScreenObject& slot : Seen())
+        if (HasComponent(slot, "StoryFurnitureWorld") && slot.alpha.value_or(0) >= 0.99f) inPlace.insert(slot.id);
+    int placed = 0, all = 0;
+    for (const Piece& piece : room_.pieces) {
+        if (piece.set != set) continue;
+        ++all;
+        placed += inPlace.contains(piece.guid);
+    }
+    EXPECT_EQ(TextOf("furnitureAmountLeftTMP"), fmt::format("{}/{}", placed, all));
 }
 
 void StoryJourney::FindEveryTarget() {

@@ -63,7 +63,7 @@ protected:
     /// Drags the pouch's first piece to its place; false when the pouch is empty.
     bool PlaceNextPiece();
     ScreenObject BringIntoView(ScreenObject listing);
-    /// The counter shows the pieces placed in the set of the last one, and all pieces of that set.
+    /// The counter shows the pieces in place in the set of the last one placed, and all pieces of that set.
     void ExpectCountOfSet() const;
     /// Every piece of every stage, through the wipes, until the end screen or the dialogs come.
     void PlaceEveryPiece();
