@@ -1,8 +1,8 @@
 #include "home/room/IsoDragCamera.h"
 
 #include "home/grid/SceneCamera.h"
+#include "home/grid/WorldTouch.h"
 #include "home/room/IsoSelectionManager.h"
-#include "shell/pointer/CheckInputUI.h"
 
 void IsoDragCamera::Awake() {
     if (!mainCamera) mainCamera = SceneCamera(GetObject());
@@ -21,7 +21,7 @@ void IsoDragCamera::Update() {
     const auto touches = engine::Input().Touches();
     const engine::Vec2 pointer = touches.empty() ? engine::Input().PointerPosition() : touches[0].position;
     const IsoSelectionManager* room = IsoSelectionManager::Instance.Get();
-    if (CheckInputUI::IsMouseOverUIWithIgnore(pointer) || (room && room->Selected())) return CameraInputGate::Clear();
+    if (!IsWorldTouch(GetObject(), pointer) || (room && room->Selected())) return CameraInputGate::Clear();
     if (touches.size() == 2) return Pinch(touches[0], touches[1]);
     if (touches.size() != 1) {
         Release();

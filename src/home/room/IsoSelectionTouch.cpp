@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "home/bag/IsoBagPaginator.h"
+#include "home/grid/WorldTouch.h"
 #include "home/room/IsoDragCamera.h"
 #include "home/room/IsoSelectionManager.h"
-#include "shell/pointer/CheckInputUI.h"
 
 void IsoSelectionManager::Update() {
     const auto touches = engine::Input().Touches();
@@ -25,7 +25,7 @@ void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
         return OnTouchEnded(touch);
     }
     if (CameraInputGate::IsCameraConsuming()) return;
-    const bool overUI = CheckInputUI::IsMouseOverUIWithIgnore(touch.position);
+    const bool overUI = !IsWorldTouch(GetObject(), touch.position);
     if (debugInput && touch.phase == engine::TouchPhase::Began)
         engine::log::Info("[Input] PreCheck phase=Began pos={},{} overUI={} isoLocked={} camConsuming={}",
                           touch.position.x, touch.position.y, overUI, false, CameraInputGate::IsCameraConsuming());

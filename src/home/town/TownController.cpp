@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "home/grid/SceneCamera.h"
+#include "home/grid/WorldTouch.h"
 #include "home/town/Traffic.h"
 #include "shell/hub/GameManager.h"
 #include "shell/navigation/IconTransition.h"
@@ -106,6 +107,7 @@ void TownController::GoToCurrency() {
 void TownController::Update() {
     engine::Camera* camera = SceneCamera(GetObject());
     if (!engine::Input().PointerWentDown() || !camera) return;
+    if (!IsWorldTouch(GetObject(), engine::Input().Touches()[0].position)) return;
     const engine::Vec2 world = camera->ScreenToWorldPoint(engine::Input().Touches()[0].position);
     engine::Physics().OverlapPoint(world, _hits);
     for (engine::Collider* hit : _hits)

@@ -154,3 +154,20 @@ TEST_F(RoomRules, APieceWhoseGridIsGoneComesBackToTheBagAndAnUnknownOneIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomRules, TouchesOnTheShopStayOutOfTheRoom) {
+    EnterWithBag({{"butter-armchair", 1}});
+    PlaceFromBag("butter-armchair", {5, 5});
+    const Vec2 chair = CenterOf("Bakery/content/butter-armchair");
+    Tap("furnitureShopButton");
+    WaitFor("furnitureShop/offer0");
+    Game().Tap(chair);
+    Drag(chair, chair + Vec2{200, 0});
+    EXPECT_FALSE(Has("Bakery/content/butter-armchair/selected"));
+    CloseShop();
+    EXPECT_EQ(CenterOf("Bakery/content/butter-armchair"), chair) << "neither moved nor the view panned";
+}
+
+}  // namespace
