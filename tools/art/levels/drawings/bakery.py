@@ -12,10 +12,10 @@ def cupcake(x, y, z, icing=ROSE):
 
 @piece("Bread oven", 190, 130, 290)
 def bread_oven(colour=APRICOT):
-    yield box(0, 0, 0, 190, 130, 90, shade(colour), 8) + on_front(0, 130, 90, *(stroke(f"M0 {z}H190", shade(shade(colour)), 2) for z in (30, 60)),
+    yield on_front(95, 130, 150, glow(0, 0, 90)) + box(0, 0, 0, 190, 130, 90, shade(colour), 8) + on_front(0, 130, 90, *(stroke(f"M0 {z}H190", shade(shade(colour)), 2) for z in (30, 60)),
                                                                    *(stroke(f"M{x + z % 60 // 30 * 24} {z}v30", shade(shade(colour)), 2) for x in range(24, 190, 48) for z in (0, 30, 60)))
     yield slab(dome(0, 90, 190, 180, 90), 10, 120, colour, 12)
-    yield on_front(95, 130, 150, path(arch(-52, -70, 104, 96), CREAM, 3), path(arch(-40, -58, 80, 84), DUSK, 0), glow(0, 0, 90),
+    yield on_front(95, 130, 150, path(arch(-52, -70, 104, 96), CREAM, 3), path(arch(-40, -58, 80, 84), DUSK, 0),
                    path("M-28 26C-30 6-12 0-8-16C0-4 8-8 12-22C24-6 30 10 28 26Z", CORAL, 0), path("M-14 26C-14 14-4 10 0 0C6 10 14 16 14 26Z", BUTTER, 0),
                    stroke("M-40 26H40", INK, 4), rect(-60, 26, 120, 14, 6, OAK, FINE))
     yield on_front(95, 130, 246, heart(0, 0, 12, CREAM, 0), dot(-34, 8, 4, light(colour)), dot(34, 8, 4, light(colour)))
