@@ -8,8 +8,9 @@ room = Room("Sewing Room | Cuarto de costura | Atelier de couture | Ateliê de C
 room.paint(on_side(0, 590, 524, garland(580, 2)), on_front(10, 0, 524, garland(580, 2)))
 room.fix(window, 236, 0, 196, sun=(250, 120))
 
-room.put(thread_rack, 0, 120, 300, stage=2, turn=True, nail=True)
-room.put(pinboard, 0, 330, 290, stage=1, turn=True, mark=True)
+room.put(thread_rack, 0, 110, 300, stage=2, turn=True, nail=True)
+room.put(thread_rack, 0, 300, 300, stage=2, turn=True, nail=True)
+room.put(pinboard, 40, 0, 340, stage=1, mark=True)
 room.put(clock, 510, 0, 300, stage=3, s=.72, nail=True, motion="swing", dye={TEAL: BERRY})
 mat = room.put(rug, 390, 400, stage=0, s=.86, silhouette=True, dye={TEAL: BERRY, MINT: ROSE})
 room.put(fabric_shelf, 40, 4, stage=0, silhouette=True)
