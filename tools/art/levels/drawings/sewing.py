@@ -59,7 +59,7 @@ def pinboard(colour=APRICOT):
 @piece("Ironing board", 230, 62, 112)
 def ironing_board(colour=LILAC):
     def leg(a, b, y): return cord("M%.1f %.1fL%.1f %.1f" % (*iso(a, y, 0), *iso(b, y, 98)), OAK, 6, 3)
-    yield leg(50, 160, 24) + leg(170, 60, 24) + stand(110, 24, 54, dot(0, 0, 5, BUTTER, FINE))
+    yield leg(50, 160, 14) + leg(170, 60, 14) + leg(50, 160, 48) + leg(170, 60, 48) + stand(110, 48, 54, dot(0, 0, 5, BUTTER, FINE))
     plan = rounded([(0, 8), (170, 0), (230, 31), (170, 62), (0, 54)], 24)
     left, right = side_tones(colour)
     top, low = [iso(x, y, 110) for x, y in plan], [iso(x, y, 98) for x, y in plan]
