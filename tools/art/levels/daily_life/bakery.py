@@ -56,7 +56,7 @@ room.say("burdock", "delighted", """
     Per me? I festoni, i fiori... e le candeline e la farina del mio negozio!
     나를 위해서? 깃발에 꽃에... 우리 가게에서 산 초랑 밀가루까지!
     Cho tớ á? Dây cờ, hoa... cả nến với bột mì mua ở chính cửa hàng của tớ nữa!
-    Untuk aku? Bunting, bunga... dan lilin serta tepung dari kedaiku sendiri!
+    Untuk aku? Bendera hiasan, bunga... dan lilin serta tepung dari kedaiku sendiri!
     ให้ฉันเหรอ? ธงประดับ ดอกไม้... แล้วยังเทียนกับแป้งจากร้านของฉันเองอีก!""")
 room.say("odile", "content", """
     You forgot your birthday, so your friends remembered it for you.

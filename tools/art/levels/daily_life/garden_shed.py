@@ -56,7 +56,7 @@ room.say("pemble", "puzzled", """
     Festoni, fiori, farina... ma chi la cuoce, la torta?
     깃발, 꽃, 밀가루... 그런데 케이크는 누가 굽지?
     Dây cờ, hoa, bột mì... nhưng ai sẽ nướng bánh kem đây?
-    Bunting, bunga, tepung... tapi siapa yang nak bakar keknya?
+    Bendera hiasan, bunga, tepung... tapi siapa yang nak bakar keknya?
     ธงประดับ ดอกไม้ แป้ง... แต่ใครจะอบเค้กล่ะ?""")
 room.say("odile", "delighted", """
     We are! The bakery lends us its big oven at dawn on Saturday.

@@ -54,7 +54,7 @@ room.say("odile", "content", """
     Festoni per una festa. Sst! Sabato è il compleanno di Burdock, e lui se n'è scordato.
     파티에 쓸 깃발이야. 쉿! 토요일이 버독 생일인데, 본인은 까맣게 잊었어.
     Dây cờ cho bữa tiệc đấy. Suỵt! Thứ Bảy là sinh nhật Burdock mà cậu ấy quên mất rồi.
-    Bunting untuk parti. Syy! Hari Sabtu hari jadi Burdock, tapi dia sendiri terlupa.
+    Bendera hiasan untuk parti. Syy! Hari Sabtu hari jadi Burdock, tapi dia sendiri terlupa.
     ธงประดับงานปาร์ตี้จ้ะ ชู่ว! วันเสาร์นี้วันเกิดเบอร์ด็อก แต่เขาลืมไปแล้ว""")
 room.say("pemble", "delighted", """
     Then let's surprise him! I'll get the candles and flour... from his own shop.
