@@ -10,10 +10,9 @@ void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTra
     if (!pivot) return;
     engine::CancelTweens(pivot->GetObject());
     const float from = pivot->AnchoredPosition().y, to = selected ? raiseY : 0;
-    const engine::Ref<ui::RectTransform> handle = pivot;
     owner.Animate(pivot->GetObject())
         .Value(from, to, seconds,
-               [handle](float y) {
+               [handle = pivot](float y) {
                    if (handle) handle->SetAnchoredY(y);
                })
         .SetEase(engine::Ease::OutCubic);

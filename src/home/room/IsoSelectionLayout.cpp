@@ -66,7 +66,7 @@ IsometricGrid* IsoSelectionManager::FindGridByGuid(const std::string& guid) cons
 void IsoSelectionManager::LoadPlacedFurniture() {
     auto& records = SaveManager::GetOrCreateRoomLayout(roomName).placedFurniture;
     if (records.empty()) return;
-    std::ranges::stable_partition(records, [](const auto& record) { return !record.isOnSurface; });
+    std::stable_partition(records.begin(), records.end(), [](const auto& record) { return !record.isOnSurface; });
     std::vector<engine::Ref<IsoPrefabFurniture>> spawned;
     std::vector<SaveManager::IsoPlacedFurniture> kept;
     bool gaveBack = false;

@@ -25,8 +25,10 @@ void IsometricShopManager::Start() {
                                                                          {buttonSurface, IsoShopTab::Surface},
                                                                          {buttonProps, IsoShopTab::Props},
                                                                          {buttonWall, IsoShopTab::Wall}};
-    for (const auto& [tab, type] : tabs)
-        if (tab) SetOnClick(tab->button, this, [this, type] { SetupTab(type); });
+    for (const auto& tab : tabs) {
+        const IsoShopTab type = tab.second;
+        if (tab.first) SetOnClick(tab.first->button, this, [this, type] { SetupTab(type); });
+    }
     SetOnClick(closeButton, this, [this] { Close(); });
     SetOnClick(currencyButton, this, [this] { GoToCurrency(); });
     SetOnClick(refreshTabButton, this, [this] { RefreshTabListing(); });
