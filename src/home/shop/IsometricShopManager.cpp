@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "home/bag/IsoBagManager.h"
 #include "home/bag/IsoBagTabButton.h"
+#include "qa/panel/CheatPanel.h"
 #include "services/prompts/AdsManager.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
@@ -80,8 +81,8 @@ bool IsometricShopManager::ShouldForceNewestFurnitureForQATest() { return engine
 
 std::vector<int> IsometricShopManager::GetFilteredData(IsoShopTab tab) const {
     if (!Catalogue()) return {};
-    return shop::PoolOf(*Catalogue(), IsoFurnitureData::Data::FurnitureType(tab), std::nullopt,
-                        ShouldForceNewestFurnitureForQATest());
+    return shop::PoolOf(*Catalogue(), IsoFurnitureData::Data::FurnitureType(tab),
+                        Pemblenook::CheatsManager::ForcedIsoFurnitureVersionId(), ShouldForceNewestFurnitureForQATest());
 }
 
 std::vector<int> IsometricShopManager::FilterToNewestVersion(IsoShopTab tab) const {
@@ -109,7 +110,8 @@ void IsometricShopManager::SetupTab(IsoShopTab newTab) {
     SaveManager::IsoShopTab& record = GetOrCreateTabSave(newTab);
     const std::vector<int> pool = GetFilteredData(newTab);
     if (IsTabExpired(record) ||
-        (ShouldForceNewestFurnitureForQATest() && !DoesTabListingMatchFilteredPool(record, pool)))
+        ((ShouldForceNewestFurnitureForQATest() || Pemblenook::CheatsManager::ForcedIsoFurnitureVersionId()) &&
+         !DoesTabListingMatchFilteredPool(record, pool)))
         RollNewListing(newTab, record);
     if (record.ids.size() < size_t(ListingCount)) record.ids.resize(size_t(ListingCount), -1);
     engine::log::Info("SetupTab: {}", std::array{"Ground", "Surface", "Props", "Wall"}[size_t(newTab)]);

@@ -1,5 +1,6 @@
 #include "scenes/qa/QaTools.h"
 
+#include "engine/scene/Application.h"
 #include "framework/hub/Velo.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/PointerInput.h"
@@ -85,6 +86,7 @@ void AddQaTools(engine::Object& hub, Velo& velo) {
     AddReplayTool(screen);
     AddNoticeBoard(hub);
     RegisterCheatsPopup();
+    if (engine::App().IsDevelopment()) AddCheatPanel(hub);
 }
 
 }  // namespace scenes

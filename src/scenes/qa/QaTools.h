@@ -9,6 +9,8 @@ namespace scenes {
 
 /// The framework's QA manager and the testers' overlays, on the hub that lasts for the whole process.
 void AddQaTools(engine::Object& hub, Velo& velo);
+/// The game's cheat panel and its on-screen log, for a development build.
+void AddCheatPanel(engine::Object& hub);
 /// The QA popup's template, which the popup navigation loads by name.
 void RegisterCheatsPopup();
 /// The redeem-code field of the settings, shown from the save's second day on.

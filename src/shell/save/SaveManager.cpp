@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "qa/panel/CheatPanel.h"
 #include "shell/content/Catalogues.h"
 #include "shell/save/SaveRanges.h"
 
@@ -53,6 +54,7 @@ void SaveManager::LoadGame() {
         engine::log::Info("New Game");
         NewSave();
     }
+    if (Pemblenook::CheatsManager::Instance) Pemblenook::CheatsManager::Instance->data = &*data;
 }
 
 void SaveManager::NewSave() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "shell/audio/MusicManager.h"
+#include "qa/panel/CheatPanel.h"
 #include "shell/hub/GameManager.h"
 #include "story/play/StageController.h"
 #include "story/screen/StoryCanvas.h"
@@ -122,5 +123,9 @@ bool StageController::RecordFirstCompletion() const {
     record.completed = true;
     record.firstCompletionTime = record.accumulatedPlaySeconds + UnrecordedSeconds();
     ++SaveManager::GetBookData(bookGUID)->currentLevel;
+    const LevelData* catalogue = GameManager::instance ? GameManager::instance->levelData : nullptr;
+    const LevelData::BookData* book = catalogue ? catalogue->GetBookDataByGUID(bookGUID) : nullptr;
+    Pemblenook::CheatsManager::RecordLastCompletedLevel(bookGUID, levelGUID, levelIndex,
+                                                        book ? int(book->levels.size()) : 0);
     return true;
 }

@@ -44,6 +44,8 @@ public:
     void ShowEndScreen();
     void HandleTouchBegan(const engine::Touch& touch) override;
     void HandleFailedRelease() override;
+    /// Not while the development cheat list is open over the room.
+    bool CanMoveRoom() const override;
     /// The replay modes tell no story.
     void NextDialog() {}
 

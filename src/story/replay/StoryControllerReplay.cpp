@@ -1,4 +1,5 @@
 // Replay: the stages once more, with every place shown and a whole set in the pouch.
+#include "qa/panel/CheatPanel.h"
 #include "engine/core/Log.h"
 #include "story/pieces/ListExtensions.h"
 #include "story/replay/StoryController.h"
@@ -44,6 +45,8 @@ void StoryController::RecordReplayPlacement(StoryFurnitureWorld& slot) {
 void StoryController::AddStage() {
     if (gameMode == GameMode::Replay) StageController::AddStage();
 }
+
+bool StoryController::CanMoveRoom() const { return !Pemblenook::CheatsManager::IsListOpen(); }
 
 void StoryController::CompleteStage_Default() {
     const int next = currentStage + 1;
