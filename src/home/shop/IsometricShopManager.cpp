@@ -82,7 +82,8 @@ bool IsometricShopManager::ShouldForceNewestFurnitureForQATest() { return engine
 std::vector<int> IsometricShopManager::GetFilteredData(IsoShopTab tab) const {
     if (!Catalogue()) return {};
     return shop::PoolOf(*Catalogue(), IsoFurnitureData::Data::FurnitureType(tab),
-                        Pemblenook::CheatsManager::ForcedIsoFurnitureVersionId(), ShouldForceNewestFurnitureForQATest());
+                        Pemblenook::CheatsManager::ForcedIsoFurnitureVersionId(),
+                        ShouldForceNewestFurnitureForQATest());
 }
 
 std::vector<int> IsometricShopManager::FilterToNewestVersion(IsoShopTab tab) const {

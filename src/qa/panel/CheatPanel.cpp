@@ -63,9 +63,10 @@ void WithLevel(std::string_view cheat, void (*act)(StageController&)) {
     if (StageController* level = LiveLevel())
         act(*level);
     else
-        engine::log::Info("[Cheat] {}: neither StoryController nor GuessStoryController found — must be in a game "
-                          "level scene",
-                          cheat);
+        engine::log::Info(
+            "[Cheat] {}: neither StoryController nor GuessStoryController found — must be in a game "
+            "level scene",
+            cheat);
 }
 
 }  // namespace
@@ -80,7 +81,9 @@ void CheatsManager::RecordLastCompletedLevel(std::string bookGUID, std::string l
     *lastCompletedLevelHistory = {std::move(bookGUID), std::move(levelGUID), levelIndex, bookLevelCount};
 }
 
-bool CheatsManager::IsListOpen() { return Instance && Instance->debugScrollView && Instance->debugScrollView->ActiveInHierarchy(); }
+bool CheatsManager::IsListOpen() {
+    return Instance && Instance->debugScrollView && Instance->debugScrollView->ActiveInHierarchy();
+}
 
 std::span<const CheatsManager::ButtonEntry> CheatsManager::Buttons() { return kButtons; }
 
@@ -123,7 +126,8 @@ void CheatsManager::AddButton(const ButtonEntry& entry) {
         label->SetText(entry.attribute.Label);
         if (entry.method.starts_with("UnlockUpTo")) label->color = unlockBookButtonTextColor;
     }
-    if (auto* button = made.Get<ui::Button>()) button->onClick.Add(this, [this, &entry] { (this->*entry.invoke)(); });
+    if (auto* button = made.GetInChildren<ui::Button>(true))
+        button->onClick.Add(this, [this, &entry] { (this->*entry.invoke)(); });
     made.SetActive(true);
     spawnedElements.emplace_back(made);
 }
@@ -164,7 +168,10 @@ void CheatsManager::ToggleConsole() {
                       blocks);
 }
 
-void CheatsManager::ReloadGame() { engine::Scenes().Load(kLoadingScene, engine::LoadMode::Single); }
+void CheatsManager::ReloadGame() {
+    if (Instance && Instance->debugScrollView && Instance->debugScrollView->ActiveSelf()) Instance->ToggleScrollView();
+    engine::Scenes().Load(kLoadingScene, engine::LoadMode::Single);
+}
 
 void CheatsManager::SaveGame() {
     SaveManager::SaveGame();

@@ -8,8 +8,8 @@
 
 #include "engine/core/Resettable.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/content/LevelData.h"
 #include "shell/save/SaveManager.h"

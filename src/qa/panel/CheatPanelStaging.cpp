@@ -31,8 +31,8 @@ const LevelData* Catalogue() { return GameManager::instance ? GameManager::insta
 std::vector<int> DistinctLayers(const LevelData::BookData::Level& level, bool withDisabled) {
     std::vector<int> layers;
     for (const auto& piece : level.furnitureList) {
-        if (!withDisabled && std::ranges::find(level.disabledFurnitureGUID, piece.guid) !=
-                                 level.disabledFurnitureGUID.end())
+        if (!withDisabled &&
+            std::ranges::find(level.disabledFurnitureGUID, piece.guid) != level.disabledFurnitureGUID.end())
             continue;
         if (std::ranges::find(layers, piece.layer) == layers.end()) layers.push_back(piece.layer);
     }
@@ -54,9 +54,8 @@ void CheatsManager::MarkBookFullyCompleted(const LevelData::BookData& bookConfig
     std::deque<SaveManager::LevelData> levels;
     for (const auto& level : bookConfig.levels) {
         const auto kept = std::ranges::find(record.levelData, level.guid, &SaveManager::LevelData::guid);
-        SaveManager::LevelData made = kept != record.levelData.end() && !level.guid.empty()
-                                          ? *kept
-                                          : SaveManager::LevelData{.guid = level.guid};
+        SaveManager::LevelData made =
+            kept != record.levelData.end() && !level.guid.empty() ? *kept : SaveManager::LevelData{.guid = level.guid};
         for (const int layer : GetCompletedPlacedIds(level))
             if (std::ranges::find(made.placedID, layer) == made.placedID.end()) made.placedID.push_back(layer);
         made.energyPaid = true;
@@ -84,9 +83,10 @@ std::vector<const LevelData::BookData*> CheatsManager::GetBookUnlockChain(const 
     }
     const int last = books->GetConfiguredBookOrderIndexByGUID(target.guid);
     if (last < 0) {
-        engine::log::Warning("[Cheat] UnlockBookProgress failed: target book guid {} is missing from "
-                             "BookManager.allBookGroup",
-                             target.guid);
+        engine::log::Warning(
+            "[Cheat] UnlockBookProgress failed: target book guid {} is missing from "
+            "BookManager.allBookGroup",
+            target.guid);
         return {};
     }
     std::vector<const LevelData::BookData*> chain;
@@ -189,10 +189,11 @@ void CheatsManager::SimulateBook1LastStage() {
     const LevelData::BookData& book = Catalogue()->books.front();
     const SaveManager::BookData& record = *SaveManager::GetBookData(book.guid);
     const SaveManager::Data& save = *SaveManager::data;
-    engine::log::Info("[Cheat] SimulateBook1LastStage | book: {} | currentLevel: {} | last level remaining pieces: {} "
-                      "| tutorialReady: {} | tutorialBook: {}",
-                      book.name.In(StringT::Language::EN), record.currentLevel, record.levelData.back().placedID.size(),
-                      save.tutorialBookReady, save.tutorialBook);
+    engine::log::Info(
+        "[Cheat] SimulateBook1LastStage | book: {} | currentLevel: {} | last level remaining pieces: {} "
+        "| tutorialReady: {} | tutorialBook: {}",
+        book.name.In(StringT::Language::EN), record.currentLevel, record.levelData.back().placedID.size(),
+        save.tutorialBookReady, save.tutorialBook);
     ReloadGame();
 }
 
@@ -211,12 +212,11 @@ void CheatsManager::SkipIntroductionTutorial() {
 
 void CheatsManager::CompleteAllTutorials() {
     SaveManager::Data& save = *SaveManager::data;
-    for (bool* flag :
-         {&save.tutorialStoryGameMode, &save.tutorialTimeTrialGameMode, &save.tutorialSearchGameMode,
-          &save.tutorialLevel, &save.tutorialLevelHand, &save.tutorialLevelShowHintFTUE, &save.tutorialEnergy,
-          &save.tutorialDecoration, &save.tutorialTown, &save.tutorialTownHome, &save.tutorialBedGiven,
-          &save.tutorialIsoRoom, &save.tutorialIsoShop, &save.tutorialIsoRandom, &save.tutorialBookReady,
-          &save.tutorialBook})
+    for (bool* flag : {&save.tutorialStoryGameMode, &save.tutorialTimeTrialGameMode, &save.tutorialSearchGameMode,
+                       &save.tutorialLevel, &save.tutorialLevelHand, &save.tutorialLevelShowHintFTUE,
+                       &save.tutorialEnergy, &save.tutorialDecoration, &save.tutorialTown, &save.tutorialTownHome,
+                       &save.tutorialBedGiven, &save.tutorialIsoRoom, &save.tutorialIsoShop, &save.tutorialIsoRandom,
+                       &save.tutorialBookReady, &save.tutorialBook})
         *flag = true;
     SaveManager::SaveGame();
     engine::log::Info("[Cheat] CompleteAllTutorials");
@@ -251,8 +251,8 @@ void CheatsManager::StageTutorial(const TutorialStage& stage) {
 
 // The staging table, a column per button: 1 sets a flag, 0 clears it, blank leaves it.
 void CheatsManager::StageEnergyTutorial() {
-    StageTutorial({true, true, false, false, false, false, {}, {}, {}, {}, {}, false,
-                   "[Cheat] StageEnergyTutorial — reloading"});
+    StageTutorial(
+        {true, true, false, false, false, false, {}, {}, {}, {}, {}, false, "[Cheat] StageEnergyTutorial — reloading"});
 }
 void CheatsManager::StageTownTutorial() {
     StageTutorial({true, true, true, true, true, false, false, false, false, false, false, true,
@@ -263,11 +263,33 @@ void CheatsManager::StageTownHomeTutorial() {
                    "[Cheat] StageTownHomeTutorial — reloading to town"});
 }
 void CheatsManager::StageIsoRoomTutorial() {
-    StageTutorial({true, true, true, true, true, true, true, false, false, false, {}, true,
+    StageTutorial({true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   false,
+                   false,
+                   false,
+                   {},
+                   true,
                    "[Cheat] StageIsoRoomTutorial — reloading"});
 }
 void CheatsManager::StageIsoShopTutorial() {
-    StageTutorial({true, true, true, true, true, true, true, true, true, false, {}, true,
+    StageTutorial({true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   true,
+                   false,
+                   {},
+                   true,
                    "[Cheat] StageIsoShopTutorial — reloading"});
 }
 

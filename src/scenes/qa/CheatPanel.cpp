@@ -1,5 +1,5 @@
-#include "engine/ui/CanvasGroup.h"
 #include "qa/panel/CheatPanel.h"
+#include "engine/ui/CanvasGroup.h"
 #include "qa/panel/LogConsole.h"
 #include "scenes/qa/QaTools.h"
 #include "scenes/theme/Theme.h"
@@ -10,7 +10,7 @@ namespace {
 using namespace theme;
 using Pemblenook::CheatsManager;
 
-constexpr float kListWidth = 660;
+constexpr float kListWidth = 760;
 
 engine::Template PanelButton() {
     return {"cheatButton", [](engine::Object& holder) {
@@ -25,7 +25,8 @@ void AddConsole(CheatsManager& panel, ScreenParts screen) {
     card.raycastTarget = false;
     panel.debugLogManagerCanvasGroup = card.GetObject().Add<ui::CanvasGroup>();
     auto& console = card.GetObject().Add<Pemblenook::LogConsole>();
-    auto& lines = Label(card, "lines", "", Fill(ui::Insets::All(20)), kCaption.Aligned(TextAlign::Left).Colored(kCream));
+    auto& lines =
+        Label(card, "lines", "", Fill(ui::Insets::All(20)), kCaption.Aligned(TextAlign::Left).Colored(kCream));
     lines.SetRichText(true);
     lines.raycastTarget = false;
     console.lines = lines;
@@ -38,16 +39,16 @@ void AddCheatPanel(engine::Object& hub) {
     auto& panel = screen.canvas.Add<CheatsManager>();
     AddConsole(panel, screen);
 
-    auto& list = Card(screen.safe, "debugScrollView", TopLeft({30 + kListWidth / 2, -1010}, {kListWidth, 1480}),
-                      kPaper);
+    auto& list =
+        Card(screen.safe, "debugScrollView", TopLeft({30 + kListWidth / 2, -1080}, {kListWidth, 1440}), kPaper);
     auto& scroll = ScrollColumn(list, "buttons", Fill(ui::Insets::All(16)), 12);
     panel.debugScrollView = list.GetObject();
     panel.content = *scroll.content;
     panel.buttonPrefab = PanelButton();
     list.GetObject().SetActive(false);
 
-    panel.toggleScrollViewButton = Button(screen.safe, "toggleScrollViewButton", "Dev",
-                                          TopLeft({100, -290}, {150, 110}), Tone::Berry);
+    panel.toggleScrollViewButton =
+        Button(screen.safe, "toggleScrollViewButton", "Dev", TopLeft({100, -290}, {150, 110}), Tone::Berry);
 }
 
 }  // namespace scenes

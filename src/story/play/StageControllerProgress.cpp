@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
-#include "shell/audio/MusicManager.h"
 #include "qa/panel/CheatPanel.h"
+#include "shell/audio/MusicManager.h"
 #include "shell/hub/GameManager.h"
 #include "story/play/StageController.h"
 #include "story/screen/StoryCanvas.h"

@@ -1,6 +1,6 @@
 // Replay: the stages once more, with every place shown and a whole set in the pouch.
-#include "qa/panel/CheatPanel.h"
 #include "engine/core/Log.h"
+#include "qa/panel/CheatPanel.h"
 #include "story/pieces/ListExtensions.h"
 #include "story/replay/StoryController.h"
 #include "story/screen/StoryCanvas.h"

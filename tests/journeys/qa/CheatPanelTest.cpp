@@ -1,0 +1,227 @@
+#include "qa/panel/CheatPanel.h"
+#include "support/Journey.h"
+
+namespace {
+
+using Pemblenook::CheatsManager;
+
+constexpr std::string_view kDailyLife = "2905f4ad-f56d-4c6e-89a1-1535aeb6d635";
+
+class CheatPanelTest : public Journey {
+protected:
+    CheatPanelTest() { options.development = true; }
+
+    void OpenList() {
+        Tap("toggleScrollViewButton");
+        WaitFor("debugScrollView");
+    }
+    /// Scrolls the list until the button can be reached, then presses it.
+    void Press(std::string_view method) {
+        const std::string button = std::string(method) + "/button";
+        WaitFor(button);
+        for (int scroll = 0; scroll < 20 && !CanTap(button); ++scroll) {
+            const engine::Vec2 middle = CenterOf("debugScrollView");
+            const bool below = CenterOf(method).y < middle.y;
+            Game().Drag(middle + engine::Vec2{0, below ? -300 : 300}, middle + engine::Vec2{0, below ? 300 : -300},
+                        0.4);
+            Wait(0.6);
+        }
+        Tap(button);
+    }
+    /// Presses a button that restarts the game part, and waits for the boot to end.
+    void PressAndReload(std::string_view method) {
+        Press(method);
+        WaitForBoot();
+    }
+    SaveManager::BookData BookRecord(const SaveManager::Data& save, std::string_view guid) {
+        for (const auto& book : save.bookData)
+            if (book.guid == guid) return book;
+        return {};
+    }
+};
+
+TEST_F(CheatPanelTest, AListOfThirtyOneButtonsInTheOrderOfItsTableAndNoneInAPlayersBuild) {
+    StartAtMenu(3);
+    EXPECT_FALSE(Has("debugScrollView"));
+    OpenList();
+    Game().Shot("/tmp/qa-cheat-panel.png");
+    const auto buttons = CheatsManager::Buttons();
+    ASSERT_EQ(buttons.size(), 31u);
+    std::vector<std::string> shown, expected;
+    for (const auto& entry : buttons) {
+        expected.emplace_back(entry.attribute.Label);
+        shown.push_back(TextOf(std::string(entry.method)));
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(BrokenTexts().empty()) << testing::PrintToString(BrokenTexts());
+    Tap("toggleScrollViewButton");
+    WaitUntilGone("debugScrollView");
+
+    options.development = false;
+    Restart();
+    WaitForBoot();
+    EXPECT_FALSE(Has("toggleScrollViewButton"));
+}
+
+/// The buttons that act at once, each with what a tester sees of it.
+TEST_F(CheatPanelTest, EachButtonThatStaysOnTheMenuDoesWhatItSays) {
+    SaveManager::Data save = ReturningPlayer(3);
+    save.gold = 250;
+    save.furnitureShopTabs.push_back({.tabID = 0, .ids = {1, 2, 3}});
+    StartAtMenu(save);
+    OpenList();
+    const double energyStart = Saved().energyStartOA;
+
+    struct Case {
+        std::string_view method;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"SaveGame", [&] { EXPECT_TRUE(Logged("[Cheat] SaveGame")); }},
+        {"LoadGame", [&] { EXPECT_TRUE(Logged("[Cheat] LoadGame")); }},
+        {"AddFurnitureToBag", [&] { EXPECT_TRUE(Logged("[Cheat] AddFurnitureToBag, added: 0")); }},
+        {"ForceIsoShopVersion2",
+         [&] {
+             EXPECT_TRUE(Saved().furnitureShopTabs.empty());
+             EXPECT_EQ(CheatsManager::ForcedIsoFurnitureVersionId(), 2);
+         }},
+        {"ForceIsoShopVersion1", [&] { EXPECT_EQ(CheatsManager::ForcedIsoFurnitureVersionId(), 1); }},
+        {"ResetForcedIsoShopVersion",
+         [&] {
+             EXPECT_EQ(CheatsManager::ForcedIsoFurnitureVersionId(), std::nullopt);
+             EXPECT_TRUE(Logged("[Cheat] ForceIsoShopVersion, version: default"));
+         }},
+        {"GiveGold",
+         [&] {
+             EXPECT_EQ(Saved().gold, 10250);
+             EXPECT_TRUE(Logged("[Cheat] GiveGold, amount: 10000, gold: 10250"));
+         }},
+        {"UnlockUpToChildhoodFriends", [&] { EXPECT_EQ(Saved().selectedBookGUID, "b1"); }},
+        {"UnlockUpToDailyLife",
+         [&] {
+             EXPECT_EQ(Saved().selectedBookGUID, kDailyLife);
+             EXPECT_TRUE(BookRecord(Saved(), "b1").HasPlayedThrough(5));
+             EXPECT_TRUE(BookRecord(Saved(), kDailyLife).levelData.empty());
+         }},
+        {"UnlockUpToEchoesOfTheWind",
+         [&] {
+             const SaveManager::Data saved = Saved();
+             EXPECT_EQ(saved.selectedBookGUID, "b2");
+             EXPECT_TRUE(BookRecord(saved, "b1").HasPlayedThrough(5));
+             EXPECT_EQ(BookRecord(saved, "b2").currentLevel, 0);
+             EXPECT_TRUE(
+                 Logged("target: Echoes of the Wind, chain: Childhood Friends -> Daily Life -> Echoes of the "
+                        "Wind"));
+         }},
+        {"UnlockUpToMysteryParcel", [&] { EXPECT_EQ(Saved().selectedBookGUID, "b4"); }},
+        {"UnlockUpToSomeonesCalling", [&] { EXPECT_EQ(Saved().selectedBookGUID, "b5"); }},
+        {"ChangeEnergyTimeOA",
+         [&] {
+             EXPECT_TRUE(Logged("[Cheat] ChangeEnergyTimeOA, hours: 1"));
+             EXPECT_EQ(Saved().energyStartOA, energyStart);  // nothing saved
+         }},
+        {"SkipIntroductionTutorial", [&] { EXPECT_TRUE(Logged("[Cheat] SkipIntroductionTutorial")); }},
+        {"CompleteAllTutorials",
+         [&] {
+             const SaveManager::Data saved = Saved();
+             EXPECT_TRUE(saved.tutorialIsoRandom && saved.tutorialSearchGameMode && saved.tutorialLevelShowHintFTUE);
+         }},
+        {"PlaceNextPiece", [&] { EXPECT_TRUE(Logged("[Cheat] PlaceNextPiece: neither StoryController")); }},
+        {"SkipToLastPiece", [&] { EXPECT_TRUE(Logged("[Cheat] SkipToLastPiece: neither StoryController")); }},
+        {"ResetCurrentLevel", [&] { EXPECT_TRUE(Logged("[Cheat] ResetCurrentLevel: neither StoryController")); }},
+        {"ResetLastCompletedLevel",
+         [&] { EXPECT_TRUE(Logged("ResetLastCompletedLevel failed - no recorded completed level history")); }},
+        {"ToggleConsole", [&] { EXPECT_TRUE(Logged("[Cheat] ToggleConsole, consoleState: true, alpha: 1")); }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.method);
+        Press(one.method);
+        Wait(0.2);
+        one.check();
+    }
+    Game().Shot("/tmp/qa-cheat-console.png");
+    Press("SimulateBackButton");
+    WaitFor("exitPopUp");
+}
+
+TEST_F(CheatPanelTest, ButtonsThatRestartTheGameLeaveTheirStateInTheSave) {
+    StartAtMenu(3);
+    OpenList();
+    PressAndReload("SimulateFullStaminaRegen");
+    EXPECT_EQ(Saved().energy, 5);  // the regeneration is counted in at the boot
+    OpenList();
+    PressAndReload("SimulateBook1LastStage");
+    {
+        const SaveManager::Data saved = Saved();
+        const SaveManager::BookData book = BookRecord(saved, "b1");
+        ASSERT_FALSE(book.levelData.empty());
+        EXPECT_FALSE(book.levelData.back().completed);
+        EXPECT_EQ(book.currentLevel, int(book.levelData.size()) - 1);
+        EXPECT_EQ(saved.selectedBookGUID, "b1");
+        EXPECT_TRUE(saved.adsReady);
+        EXPECT_FALSE(saved.tutorialBook);
+    }
+    OpenList();
+    PressAndReload("Reload");
+    EXPECT_TRUE(Logged("[Cheat] Reload, loading LoadingScreen"));
+    OpenList();
+    PressAndReload("DeleteSave");
+    EXPECT_TRUE(Logged("[Cheat] DeleteSave — reloading"));
+    EXPECT_FALSE(Saved().tutorialLevel);  // a new player's game
+}
+
+TEST_F(CheatPanelTest, EachStagingButtonLeadsToItsLesson) {
+    StartAtMenu(3);
+    OpenList();
+    PressAndReload("StageEnergyTutorial");
+    WaitFor("energyTip");
+    EXPECT_FALSE(Saved().tutorialEnergy);
+
+    struct Stage {
+        std::string_view method;
+        bool town, townHome, isoRoom, isoShop;
+    };
+    for (const Stage& stage : {Stage{"StageTownTutorial", false, false, false, false},
+                               Stage{"StageTownHomeTutorial", true, false, false, false},
+                               Stage{"StageIsoRoomTutorial", true, true, false, false},
+                               Stage{"StageIsoShopTutorial", true, true, true, false}}) {
+        SCOPED_TRACE(stage.method);
+        SaveManager::Data save = ReturningPlayer(3);
+        save.furnitureBag.push_back({"chair", 1});
+        StartAtMenu(save);
+        OpenList();
+        PressAndReload(stage.method);
+        const SaveManager::Data saved = Saved();
+        EXPECT_EQ(saved.tutorialTown, stage.town);
+        EXPECT_EQ(saved.tutorialTownHome, stage.townHome);
+        EXPECT_EQ(saved.tutorialIsoRoom, stage.isoRoom);
+        EXPECT_EQ(saved.tutorialIsoShop, stage.isoShop);
+        EXPECT_TRUE(saved.furnitureBag.empty());
+        EXPECT_GE(BookRecord(saved, "b1").currentLevel, 4);
+    }
+
+    StartAtMenu(3);
+    OpenList();
+    PressAndReload("StageBookTutorial");
+    EXPECT_TRUE(Logged("[Cheat] StageBookTutorial — reloading"));
+    EXPECT_FALSE(BookRecord(Saved(), "b1").levelData.back().completed);
+}
+
+TEST_F(CheatPanelTest, ResettingTheLastCompletedLevelReopensItOnce) {
+    StartAtMenu(3);
+    const SaveManager::BookData before = BookRecord(Saved(), "b1");
+    ASSERT_GE(before.levelData.size(), 3u);
+    CheatsManager::RecordLastCompletedLevel("b1", before.levelData[2].guid, 2, 0);
+    OpenList();
+    PressAndReload("ResetLastCompletedLevel");
+    const SaveManager::BookData after = BookRecord(Saved(), "b1");
+    EXPECT_FALSE(after.levelData[2].completed);
+    EXPECT_TRUE(after.levelData[2].placedID.empty());
+    EXPECT_EQ(after.currentLevel, 2);
+    EXPECT_TRUE(Logged("index: 2, wasLastLevelInBook: false, newCurrentLevel: 2, reloading"));
+    OpenList();
+    Press("ResetLastCompletedLevel");
+    EXPECT_TRUE(Logged("failed - no recorded completed level history"));
+}
+
+}  // namespace
