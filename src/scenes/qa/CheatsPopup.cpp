@@ -140,6 +140,7 @@ void BuildCheatsPopup(engine::Object& holder) {
     AddMethodsSection(sections);
     AddTimeSection(sections);
     AddReplaySection(sections);
+    AddVariablesSection(sections, kSectionHeight);
 }
 
 }  // namespace

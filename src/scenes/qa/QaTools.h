@@ -11,6 +11,8 @@ namespace scenes {
 void AddQaTools(engine::Object& hub, Velo& velo);
 /// The game's cheat panel and its on-screen log, for a development build.
 void AddCheatPanel(engine::Object& hub);
+/// The QA popup's variable editor, as one of its sections.
+void AddVariablesSection(theme::Node sections, float height);
 /// The QA popup's template, which the popup navigation loads by name.
 void RegisterCheatsPopup();
 /// The redeem-code field of the settings, shown from the save's second day on.
