@@ -7,6 +7,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
 #include "scenes/services/AdsDemoScene.h"
+#include "scenes/services/CrossPromoViews.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/story/LevelScene.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
     scenes::RegisterHomeScenes(list);
     list.Register(scenes::AdsDemoScene());
+    list.Register(scenes::CrossPromoDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

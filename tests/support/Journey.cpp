@@ -175,7 +175,9 @@ void Journey::ForgetCalls() {
 void Journey::Collect() {
     if (!game_) return;
     for (playtest::LogLine& line : game_->TakeLog()) {
-        if (line.level == engine::log::Level::Error) errors_.push_back(line.text);
+        // The shipped settings name no promotion server, which the cross-promotion reports at every start.
+        const bool isUnsetPromotionServer = line.text == "[CrossPromo] API Error: No address is set";
+        if (line.level == engine::log::Level::Error && !isUnsetPromotionServer) errors_.push_back(line.text);
         log_.push_back(std::move(line.text));
     }
     for (platform::ServiceCall& call : game_->TakeCalls()) calls_.push_back(std::move(call));

@@ -2,6 +2,7 @@
 
 #include "scenes/framework/FrameworkHub.h"
 #include "scenes/hub/Rosette.h"
+#include "scenes/services/CrossPromoViews.h"
 #include "scenes/splash/TitlePicture.h"
 #include "scenes/theme/Theme.h"
 #include "shell/boot/LoadingManager.h"
@@ -59,6 +60,7 @@ void AddBar(LoadingManager& loading, Node picture) {
 void Build(engine::Object& root) {
     AddStudio(root);
     AddFrameworkHub(root);
+    AddCrossPromotion(root);
     auto& canvas = ui::AddOverlayCanvas(root, "loadingCanvas", sorting::kLoading);
     auto& loading = root.AddChild("LoadingManager").Add<LoadingManager>();
     loading.maskTransform = AddOpening(canvas);

@@ -1,0 +1,177 @@
+// The cross-promotion manager against a promotion server on loopback.
+
+#include <fmt/format.h>
+
+#include "engine/core/Strings.h"
+#include "services/CrossPromoServer.h"
+
+namespace {
+
+using engine::ReplaceAll;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using Direction = VelomarkCrossPromo::CrossPromoManager::AdDirection;
+
+constexpr const char* kQuery =
+    R"({"query":"query { application(googleId: \"com.pemblenook.pemble\", ageCategory: \"adult\") { id name )"
+    R"(googleId spacingLength crossSale { id name googleId media { filename imageSize enabled } weight clickUrl )"
+    R"(impressionUrl} }, cdnUrl } "} | application/json; charset=UTF-8)";
+
+std::vector<std::string> Downloads(const std::vector<std::string>& requests) {
+    std::vector<std::string> found;
+    for (const std::string& request : requests)
+        if (request.starts_with("GET /cdn/")) found.push_back(request.substr(9));
+    return found;
+}
+
+TEST_F(CrossPromoTest, AsksForTheConfigurationOfTheGameAndFetchesAnImageOfEverySize) {
+    StartGame();
+    WaitForRequests(8);
+    EXPECT_EQ(LastQuery(), kQuery);
+    EXPECT_THAT(Downloads(Requests()),
+                testing::UnorderedElementsAre("cakes/landscape.png", "cakes/portrait.png", "cakes/inline.png",
+                                              "cakes/square.png", "cakes/banner.png", "cakes/large.png",
+                                              "cakes/icon.png"))
+        << "an app of weight 0 is never chosen";
+    EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configData"), config);
+    EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configAgeGroup"), "Adult");
+    EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configTimeStamp"),
+              StoredConfig(0)["CrossPromoManager.configTimeStamp"].AsString());
+    EXPECT_EQ(ReadFile(Cached("cakes", "banner.png")), images["banner.png"]) << "prepared, though no view shows it";
+}
+
+TEST_F(CrossPromoTest, KeepsTheStoredConfigurationForItsHour) {
+    struct Case {
+        int64_t age;
+        bool asksAgain;
+    };
+    for (const auto [age, asksAgain] : {Case{3500, false}, Case{3600, true}}) {
+        StartGame(30, StoredConfig(age));
+        WaitForRequests(7);
+        EXPECT_EQ(Requests()[0] == "POST /graphql", asksAgain) << age << " s old";
+        EXPECT_EQ(Logged(fmt::format("Config is: {} seconds old, requesting new", age)), asksAgain);
+        EXPECT_EQ(Logged(fmt::format("as its only {} seconds old", age)), !asksAgain);
+        Kill();
+        std::filesystem::remove_all(folder.Path() / "crosspromo");
+        ResetRequests();
+    }
+}
+
+TEST_F(CrossPromoTest, DropsAFreshConfigurationWhenTheAgeGroupChanges) {
+    StartGame(12, StoredConfig(10, "Adult"));
+    WaitForRequests(8);
+    EXPECT_THAT(LastQuery(), HasSubstr(R"(ageCategory: \"kid\")"));
+    EXPECT_TRUE(Logged("Age group has changed from 'Adult' to 'Kid', resetting config cache"));
+    EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configAgeGroup"), "Kid");
+}
+
+TEST_F(CrossPromoTest, KeepsOnlyTheListedImagesInTheCache) {
+    WriteFile(Cached("cakes", "icon.png"), images["icon.png"]);
+    WriteFile(Cached("cakes", "last-year.png"), "old");
+    WriteFile(Cached("gone", "poster.png"), "old");
+    StartGame(30, StoredConfig(10));
+    WaitForRequests(6);
+    EXPECT_FALSE(std::filesystem::exists(Cached("cakes", "last-year.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "crosspromo" / "gone"));
+    EXPECT_THAT(Downloads(Requests()), Not(Contains("cakes/icon.png"))) << "it was already there";
+    EXPECT_TRUE(Logged("(already downloaded)"));
+}
+
+TEST_F(CrossPromoTest, EachViewShowsTheImageAndReportsItsImpression) {
+    StartGame();
+    WaitForRequests(8);
+    Game().LoadScene("CrossPromoDemo");
+    struct Case {
+        const char* button;
+        const char* view;
+    };
+    long impressions = 0;
+    for (const auto [button, view] : {Case{"bannerButton", "largeBanner"}, {"iconAnimatedButton", "icon"},
+                                      {"rectangleButton", "rectangle"}, {"popupAnimatedButton", "popup"},
+                                      {"fullscreenButton", "fullscreenPortrait"}, {"bannerAnimatedButton", "largeBanner"}}) {
+        Tap(button);
+        WaitFor(std::string(view) + "/promoImage");
+        const engine::Rect shown = *Find(std::string(view) + "/promoImage").rect;
+        EXPECT_GT(shown.max.x - shown.min.x, 150) << view;
+        WaitUntil([&] { return std::ranges::count(Requests(), std::string("GET /seen/cakes")) > impressions; },
+                  "the impression");
+        ++impressions;
+        Tap(std::string(view) + "/closeButton");
+        WaitUntilGone(std::string(view) + "/promoImage");
+    }
+    EXPECT_THAT(Downloads(Requests()), testing::SizeIs(7)) << "each image is shown again from the cache";
+}
+
+TEST_F(CrossPromoTest, KeepsItsSpacingBetweenTwoImpressions) {
+    config = Config(5);
+    StartGame();
+    WaitForRequests(8);
+    EXPECT_TRUE(Manager().ShowIcon(Direction::None));
+    Wait(4);
+    EXPECT_FALSE(Manager().ShowRectangle(Direction::None)) << "the spacing holds for every size";
+    EXPECT_TRUE(Logged("too early to show new ad, seconds since last impression: 4 (waiting: 5)"));
+    Wait(1);
+    EXPECT_TRUE(Manager().ShowRectangle(Direction::None)) << "exactly the spacing later";
+}
+
+TEST_F(CrossPromoTest, AShowWithoutAConfigurationFails) {
+    config = R"({"data": {"cdnUrl": "/cdn/"}})";
+    StartGame();
+    WaitForRequests(1);
+    EXPECT_FALSE(Manager().ShowPopup(Direction::Pop));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("[CrossPromo] API Error"),
+                                                    HasSubstr("[CrossPromo] Exception: ")));
+    EXPECT_FALSE(ReadPrefs().Has("CrossPromoManager.configData")) << "a reply without an application is not kept";
+}
+
+TEST_F(CrossPromoTest, AnImageThatDoesNotDecodeIsFetchedAgain) {
+    images["icon.png"] = "not a picture";
+    StartGame();
+    WaitForRequests(8);
+    EXPECT_FALSE(Manager().ShowIcon(Direction::None));
+    EXPECT_FALSE(Has("icon/promoImage"));
+    WaitForRequests(9);
+    EXPECT_THAT(Downloads(Requests()), testing::Contains("cakes/icon.png").Times(2));
+    TakeErrors();
+}
+
+TEST_F(CrossPromoTest, NamesThatLeaveTheCacheWriteAndDeleteNothingOutsideIt) {
+    const auto app = [](const char* id, const char* file, const char* size) {
+        return fmt::format(R"({{"id": "{}", "name": "{}", "googleId": "com.example.{}", "weight": 1,
+                             "media": [{{"filename": "{}", "imageSize": "{}", "enabled": true}}]}})",
+                           id, id, size, file, size);
+    };
+    config = fmt::format(R"({{"data": {{"application": {{"id": "pemble", "crossSale": [{}, {}, {}, {}, {}, {}]}},
+                                        "cdnUrl": "{}/cdn/"}}}})",
+                         app("..", "a.png", "ICON_128x128"), app("up", "..%2F..%2Fescape.png", "LARGE_BANNER_640x200"),
+                         app("sub", "nested/escape.png", "RECTANGLE_800x800"), app("dots", "..", "BANNER_640x100"),
+                         app("back", "..\\\\escape.png", "INLINE_RECTANGLE_600x500"),
+                         app("cakes%2F..", "escape.png", "INTERSTITIAL_PORTRAIT_1536x2048"), base);
+    images["escape.png"] = images["..%2F..%2Fescape.png"] = Png(4, 4);
+    WriteFile(folder.Path() / "precious.png", "mine");
+    WriteFile(folder.Path() / "crosspromo" / "listed.png", "a file beside the app folders");
+    StartGame();
+    WaitForRequests(2);
+    Wait(1);
+
+    EXPECT_THAT(Downloads(Requests()), testing::UnorderedElementsAre("up/..%2F..%2Fescape.png", "cakes%2F../escape.png"))
+        << "only plain names are asked for";
+    EXPECT_EQ(ReadFile(folder.Path() / "precious.png"), "mine");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("escape"))) << entry.path();
+    EXPECT_FALSE(Manager().IsReady(VelomarkCrossPromo::CrossPromoMedia::ImageSize::LargeBanner));
+}
+
+TEST_F(CrossPromoTest, FetchesNothingFromAContentHostThatIsNoWebAddress) {
+    config = ReplaceAll(config, base + "/cdn/", "file://" + folder.Path().string() + "/");
+    WriteFile(folder.Path() / "cakes" / "icon.png", images["icon.png"]);
+    StartGame();
+    WaitForRequests(1);
+    Wait(1);
+    EXPECT_THAT(Requests(), testing::ElementsAre("POST /graphql"));
+    EXPECT_FALSE(std::filesystem::exists(Cached("cakes", "icon.png")));
+    EXPECT_FALSE(Manager().ShowIcon(Direction::None));
+}
+
+}  // namespace
