@@ -29,10 +29,9 @@ TEST_F(CrossPromoTest, AsksForTheConfigurationOfTheGameAndFetchesAnImageOfEveryS
     StartGame();
     WaitForRequests(8);
     EXPECT_EQ(LastQuery(), kQuery);
-    EXPECT_THAT(Downloads(Requests()),
-                testing::UnorderedElementsAre("cakes/landscape.png", "cakes/portrait.png", "cakes/inline.png",
-                                              "cakes/square.png", "cakes/banner.png", "cakes/large.png",
-                                              "cakes/icon.png"))
+    EXPECT_THAT(Downloads(Requests()), testing::UnorderedElementsAre(
+                                           "cakes/landscape.png", "cakes/portrait.png", "cakes/inline.png",
+                                           "cakes/square.png", "cakes/banner.png", "cakes/large.png", "cakes/icon.png"))
         << "an app of weight 0 is never chosen";
     EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configData"), config);
     EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configAgeGroup"), "Adult");
@@ -87,9 +86,12 @@ TEST_F(CrossPromoTest, EachViewShowsTheImageAndReportsItsImpression) {
         const char* view;
     };
     long impressions = 0;
-    for (const auto [button, view] : {Case{"bannerButton", "largeBanner"}, {"iconAnimatedButton", "icon"},
-                                      {"rectangleButton", "rectangle"}, {"popupAnimatedButton", "popup"},
-                                      {"fullscreenButton", "fullscreenPortrait"}, {"bannerAnimatedButton", "largeBanner"}}) {
+    for (const auto [button, view] : {Case{"bannerButton", "largeBanner"},
+                                      {"iconAnimatedButton", "icon"},
+                                      {"rectangleButton", "rectangle"},
+                                      {"popupAnimatedButton", "popup"},
+                                      {"fullscreenButton", "fullscreenPortrait"},
+                                      {"bannerAnimatedButton", "largeBanner"}}) {
         Tap(button);
         WaitFor(std::string(view) + "/promoImage");
         const engine::Rect shown = *Find(std::string(view) + "/promoImage").rect;
@@ -120,8 +122,8 @@ TEST_F(CrossPromoTest, AShowWithoutAConfigurationFails) {
     StartGame();
     WaitForRequests(1);
     EXPECT_FALSE(Manager().ShowPopup(Direction::Pop));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("[CrossPromo] API Error"),
-                                                    HasSubstr("[CrossPromo] Exception: ")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("[CrossPromo] API Error"), HasSubstr("[CrossPromo] Exception: ")));
     EXPECT_FALSE(ReadPrefs().Has("CrossPromoManager.configData")) << "a reply without an application is not kept";
 }
 
@@ -155,7 +157,8 @@ TEST_F(CrossPromoTest, NamesThatLeaveTheCacheWriteAndDeleteNothingOutsideIt) {
     WaitForRequests(2);
     Wait(1);
 
-    EXPECT_THAT(Downloads(Requests()), testing::UnorderedElementsAre("up/..%2F..%2Fescape.png", "cakes%2F../escape.png"))
+    EXPECT_THAT(Downloads(Requests()),
+                testing::UnorderedElementsAre("up/..%2F..%2Fescape.png", "cakes%2F../escape.png"))
         << "only plain names are asked for";
     EXPECT_EQ(ReadFile(folder.Path() / "precious.png"), "mine");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))

@@ -8,32 +8,39 @@ namespace {
 using namespace theme;
 using VelomarkCrossPromo::CrossPromoExample;
 
-void AddButtons(CrossPromoExample& example, Node grid) {
-    const auto add = [&](std::string name, const char* words, Tone tone, std::function<void()> action) {
-        Button(grid, std::move(name), words, Size(420, 130), tone).onClick.Add(example, std::move(action));
-    };
-    add("bannerButton", "Banner", Tone::Sky, [&example] { example.ShowBanner(); });
-    add("bannerAnimatedButton", "Banner, dropping", Tone::Lilac, [&example] { example.ShowBannerAnimated(); });
-    add("iconButton", "Icon", Tone::Sky, [&example] { example.ShowIcon(); });
-    add("iconAnimatedButton", "Icon, popping", Tone::Lilac, [&example] { example.ShowIconAnimated(); });
-    add("rectangleButton", "Rectangle", Tone::Sky, [&example] { example.ShowRectangle(false); });
-    add("rectangleAnimatedButton", "Rectangle, popping", Tone::Lilac, [&example] { example.ShowRectangle(true); });
-    add("popupButton", "Popup", Tone::Sky, [&example] { example.ShowPopup(); });
-    add("popupAnimatedButton", "Popup, popping", Tone::Lilac, [&example] { example.ShowPopupAnimated(); });
+/// One row of the table: what the view is, then a button that shows it plainly and one that shows it moving.
+void AddRow(Node column, CrossPromoExample& example, const char* name, const char* words, std::function<void()> show,
+            std::function<void()> animate) {
+    auto& row = Row(column, std::string(name) + "Row", Size(880, 130), 24);
+    Label(row, "kind", words, Size(300, 100), kHeading.Aligned(TextAlign::Left));
+    Button(row, std::string(name) + "Button", "Show", Size(260, 126), Tone::Sky).onClick.Add(example, std::move(show));
+    Button(row, std::string(name) + "AnimatedButton", "Animate", Size(260, 126), Tone::Lilac)
+        .onClick.Add(example, std::move(animate));
 }
 
 void Build(engine::Object& root) {
     const ScreenParts screen = Screen(root, "demo", sorting::kPopUp);
     Backdrop(screen.canvas, kSky);
-    auto& panel = Panel(screen.safe, "panel", Center({0, -120}, {1000, 1080}));
+    auto& panel = Panel(screen.safe, "panel", Center({0, 40}, {1000, 1240}));
     Ribbon(panel, "title", "Cross-promotion", Top({0, -10}, {760, 128}));
-    Paragraph(Box(panel, "note", TopBand(-200, 120, 70)), "note",
-              "Each button shows one view of the studio's other games.", 860, kBody);
+    auto& column = Column(panel, "rows", Center({0, 10}, {880, 0}), 30);
+    Paragraph(column, "note", "Each button shows one view of the studio's other games.", 860, kBody);
     auto& example = root.AddChild("CrossPromoExample").Add<CrossPromoExample>();
-    AddButtons(example, Grid(panel, "buttons", 2, {420, 130}, Center({0, -60}, {880, 600}), 26));
-    Button(panel, "fullscreenButton", "icons/video", "Full screen", Bottom({0, 120}, {600, 142}), Tone::Butter)
+    AddRow(
+        column, example, "banner", "Banner", [&example] { example.ShowBanner(); },
+        [&example] { example.ShowBannerAnimated(); });
+    AddRow(
+        column, example, "icon", "Icon", [&example] { example.ShowIcon(); },
+        [&example] { example.ShowIconAnimated(); });
+    AddRow(
+        column, example, "rectangle", "Rectangle", [&example] { example.ShowRectangle(false); },
+        [&example] { example.ShowRectangle(true); });
+    AddRow(
+        column, example, "popup", "Popup", [&example] { example.ShowPopup(); },
+        [&example] { example.ShowPopupAnimated(); });
+    Button(panel, "fullscreenButton", "icons/video", "Full screen", Bottom({0, 110}, {600, 142}), Tone::Butter)
         .onClick.Add(example, [&example] { example.ShowFullscreen(); });
-    Character(screen.safe, "character", kPembleDelighted, TopLeft({190, -540}), 0.9f);
+    Character(screen.safe, "character", kPembleDelighted, BottomLeft({200, 40}), 0.9f);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void AddMotion(engine::Object& root, engine::Object& slide) {
 
 /// A view of `size` at `spot`: a stitched frame round the promotion's picture, which opens the store when tapped,
 /// with a small "Ad" tag and a cross to close it.
-void BuildView(engine::Object& object, Spot spot, Vec2 size, float frame = 24) {
+void BuildView(engine::Object& object, Spot spot, Vec2 size, bool dims, float frame = 24) {
     Place(object, spot.OrSize(size));
+    if (dims) Dimmer(object);
     auto& item = object.Add<CrossPromoItem>();
     auto& slide = Box(object, "slide");
     auto& card = Panel(slide, "frame", Fill(-frame), kCream);
@@ -45,13 +46,15 @@ void BuildView(engine::Object& object, Spot spot, Vec2 size, float frame = 24) {
     picture.preserveAspect = true;
     item.promoImage = picture;
     MakeButton(picture).onClick.Add(item, [&item] { item.GoToGame(); });
-    Pill(card, "adTag", "Ad", BottomLeft({84, 46}, {128, 76}), Light(kButter));
+    if (size.x > 400) Pill(card, "adTag", "Ad", BottomLeft({84, 46}, {128, 76}), Light(kButter));
     CloseButton(card).onClick.Add(item, [&item] { item.HideItem(); });
     AddMotion(object, slide);
 }
 
-engine::Template ViewTemplate(std::string name, Spot spot, Vec2 size, float frame = 24) {
-    return {std::move(name), [spot, size, frame](engine::Object& object) { BuildView(object, spot, size, frame); }};
+/// Banners and icons sit beside the game; the larger views dim what is behind them.
+engine::Template ViewTemplate(std::string name, Spot spot, Vec2 size, bool dims = true, float frame = 24) {
+    return {std::move(name),
+            [spot, size, dims, frame](engine::Object& object) { BuildView(object, spot, size, dims, frame); }};
 }
 
 }  // namespace
@@ -62,8 +65,8 @@ void AddCrossPromotion(engine::Object& root) {
     auto& safe = SafeArea(canvas);
     manager.bannerPositionTransform = Box(safe, "bannerPosition", Top({0, -330}, {10, 10}));
     manager.iconPositionTransform = Box(safe, "iconPosition", Right({-190, 300}, {10, 10}));
-    manager.largeBannerPrefab = ViewTemplate("largeBanner", Center({0, 0}), {900, 281});
-    manager.iconPrefab = ViewTemplate("icon", Center({0, 0}), {220, 220}, 18);
+    manager.largeBannerPrefab = ViewTemplate("largeBanner", Center({0, 0}), {900, 281}, false);
+    manager.iconPrefab = ViewTemplate("icon", Center({0, 0}), {220, 220}, false, 18);
     manager.rectanglePrefab = ViewTemplate("rectangle", Center({0, 40}), {800, 800});
     manager.popupPrefab = ViewTemplate("popup", Center({0, 40}), {840, 700});
     manager.fullscreenPrefabPortrait = ViewTemplate("fullscreenPortrait", Center({0, -20}), {960, 1280});

@@ -68,14 +68,23 @@ bool CrossPromoPromotedApplication::HasMediaOfSize(CrossPromoMedia::ImageSize si
 }
 
 CrossPromoPromotedApplication CrossPromoPromotedApplication::FromJson(const Json& json) {
-    return {Text(json, "id"),          Text(json, "name"),   Text(json, "appleId"),
-            Text(json, "googleId"),    List<CrossPromoMedia>(json, "media"),
-            Number(json, "weight"),    Text(json, "impressionUrl"), Text(json, "clickUrl")};
+    return {Text(json, "id"),
+            Text(json, "name"),
+            Text(json, "appleId"),
+            Text(json, "googleId"),
+            List<CrossPromoMedia>(json, "media"),
+            Number(json, "weight"),
+            Text(json, "impressionUrl"),
+            Text(json, "clickUrl")};
 }
 
 CrossPromoCurrentApplication CrossPromoCurrentApplication::FromJson(const Json& json) {
-    return {Text(json, "id"),       Text(json, "name"), Text(json, "appleId"), Text(json, "googleId"),
-            Number(json, "spacingLength"), List<CrossPromoPromotedApplication>(json, "crossSale")};
+    return {Text(json, "id"),
+            Text(json, "name"),
+            Text(json, "appleId"),
+            Text(json, "googleId"),
+            Number(json, "spacingLength"),
+            List<CrossPromoPromotedApplication>(json, "crossSale")};
 }
 
 CrossPromoConfig CrossPromoConfig::FromJson(const Json& json) {

@@ -22,8 +22,9 @@ std::string StoreId() {
     try {
         return engine::assets::LoadJson("CrossPromo/CrossPromoID").Get("googleId", "");
     } catch (const std::exception&) {
-        engine::log::Error("CrossPromoID not found in Resources/CrossPromo. Please create one using the "
-                           "Velomark/CrossPromo/Create Cross Promo ID menu");
+        engine::log::Error(
+            "CrossPromoID not found in Resources/CrossPromo. Please create one using the "
+            "Velomark/CrossPromo/Create Cross Promo ID menu");
         return "";
     }
 }
@@ -97,8 +98,8 @@ engine::Routine CrossPromoManager::LoadConfig() {
     }
     std::string category = AgeGroupName(_ageGroup);
     category[0] = char(std::tolower(category[0]));
-    const engine::WebCall call = engine::SendWebRequest(engine::WebRequest::Post(
-        GraphApi(), ConfigQuery(googleId, category), "application/json; charset=UTF-8"));
+    const engine::WebCall call = engine::SendWebRequest(
+        engine::WebRequest::Post(GraphApi(), ConfigQuery(googleId, category), "application/json; charset=UTF-8"));
     AWAIT(call);
     if (!call->Succeeded()) {
         engine::log::Error("[CrossPromo] API Error: {}", call->error);
@@ -121,9 +122,9 @@ void CrossPromoManager::ActivateConfig(const CrossPromoData& configData) {
     _cdnUrl = configData.data.cdnUrl;
     engine::log::Info("[CrossPromo] Activating config with {} cross apps", _appConfig->crossSale.size());
     CleanupCrossPromoStorage();
-    for (const ImageSize size : {ImageSize::InterstitialLandscape, ImageSize::InterstitialPortrait,
-                                 ImageSize::Rectangle, ImageSize::LargeBanner, ImageSize::InlineRectangle,
-                                 ImageSize::Banner, ImageSize::Icon})
+    for (const ImageSize size :
+         {ImageSize::InterstitialLandscape, ImageSize::InterstitialPortrait, ImageSize::Rectangle,
+          ImageSize::LargeBanner, ImageSize::InlineRectangle, ImageSize::Banner, ImageSize::Icon})
         StartPreparing(size);
 }
 

@@ -28,16 +28,18 @@ bool IsLandscape() { return engine::Screen().width > engine::Screen().height; }
 engine::Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
     const std::optional<CrossPromoPromotedApplication> app = ChooseAppForAd(imageSize);
     if (!app) {
-        engine::log::Info("[CrossPromo] Can't prepare next ad for placement: {}. There are no apps with media of such "
-                          "dimension",
-                          NameOf(imageSize));
+        engine::log::Info(
+            "[CrossPromo] Can't prepare next ad for placement: {}. There are no apps with media of such "
+            "dimension",
+            NameOf(imageSize));
         co_return;
     }
     const std::optional<CrossPromoMedia> media = ChooseMediaBySize(*app, imageSize);
     if (!media) {
-        engine::log::Info("[CrossPromo]  Can't prepare next ad for placement: {}. There are no media of such a size "
-                          "for app {}",
-                          NameOf(imageSize), app->name);
+        engine::log::Info(
+            "[CrossPromo]  Can't prepare next ad for placement: {}. There are no media of such a size "
+            "for app {}",
+            NameOf(imageSize), app->name);
         co_return;
     }
     if (!MediaCache::IsUsable(app->id, media->filename)) {
@@ -96,7 +98,8 @@ std::optional<CrossPromoPromotedApplication> CrossPromoManager::ChooseAppForAd(I
     }
     std::vector<size_t> tickets;
     for (size_t i = 0; i < apps.size(); ++i)
-        if (!excluded[i] && apps[i].HasMediaOfSize(imageSize)) tickets.insert(tickets.end(), std::max(apps[i].weight, 0), i);
+        if (!excluded[i] && apps[i].HasMediaOfSize(imageSize))
+            tickets.insert(tickets.end(), std::max(apps[i].weight, 0), i);
     if (tickets.empty()) return std::nullopt;
     engine::RandomGenerator random(uint64_t(engine::Now().Millisecond()));
     const std::string& winner = apps[tickets[size_t(random.Range(0, int(tickets.size())))]].id;
