@@ -8,6 +8,7 @@
 #include "scenes/menu/MainScene.h"
 #include "scenes/services/AdsDemoScene.h"
 #include "scenes/services/CrossPromoViews.h"
+#include "scenes/services/OlderAdsDemo.h"
 #include "scenes/services/StickerPackScreen.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/story/LevelScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::AdsDemoScene());
     list.Register(scenes::CrossPromoDemoScene());
     list.Register(scenes::StickerPackDemoScene());
+    list.Register(scenes::OlderAdsDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

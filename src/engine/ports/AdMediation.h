@@ -61,6 +61,8 @@ public:
     virtual void SetClientSideCallbacks(bool isOn) = 0;
     virtual void SetPaused(bool isPaused) = 0;
     virtual void OpenTestSuite() = 0;
+    /// Logs what the service finds missing in its set-up; it has no outcome.
+    virtual void ValidateIntegration() {}
 
     Event<std::string> onInitSucceeded;
     Event<AdError> onInitFailed;

@@ -34,11 +34,11 @@ constexpr Entry kEntries[] = {
     {"Vungle_coppa", "true", "false"},
 };
 
-Metadata Column(bool isMinor) {
+Metadata Column(bool isMinor, bool sharedOnly = false) {
     Metadata column;
     for (const Entry& entry : kEntries) {
         const std::string value = isMinor ? entry.minor : entry.adult;
-        if (!value.empty()) column.emplace_back(entry.key, value);
+        if (!value.empty() && (!sharedOnly || *entry.adult)) column.emplace_back(entry.key, value);
     }
     return column;
 }
@@ -47,6 +47,11 @@ Metadata Column(bool isMinor) {
 
 const Metadata& PrivacyMetadata(bool isMinor) {
     static const Metadata minor = Column(true), adult = Column(false);
+    return isMinor ? minor : adult;
+}
+
+const Metadata& SharedPrivacyMetadata(bool isMinor) {
+    static const Metadata minor = Column(true, true), adult = Column(false, true);
     return isMinor ? minor : adult;
 }
 

@@ -16,6 +16,9 @@ using Metadata = std::vector<std::pair<std::string, std::string>>;
 /// set right after "is_child_directed".
 const Metadata& PrivacyMetadata(bool isMinor);
 
+/// The shorter block of the older ad manager: the keys that both columns set, with the minor's or the adult's value.
+const Metadata& SharedPrivacyMetadata(bool isMinor);
+
 /// The consent that the additional-consent string grants the ad service: none when the string does not say.
 std::optional<bool> ConsentFromString(const std::string& additionalConsent);
 

@@ -118,6 +118,11 @@ void MediationAds::OpenTestSuite() {
 void MediationAds::ImpressionSuccessEventMediatorAnalytics(const engine::AdImpression& impression) {
     VMAnalyticsAdapter::TrackAdImpressionEvent(impression.adNetwork, impression.placement, impression.adUnit,
                                                impression.revenue, impression.instanceName);
+    ReportAdRevenue(impression);
+    SKANValueUpdater::AdWatched();
+}
+
+void MediationAds::ReportAdRevenue(const engine::AdImpression& impression) {
     if (auto* attribution = engine::App().FindPort<engine::Attribution>())
         attribution->ReportAdRevenue({.adPlatform = VMAnalyticsAdapter::MediationPlatformName(),
                                       .currency = "USD",
@@ -128,7 +133,6 @@ void MediationAds::ImpressionSuccessEventMediatorAnalytics(const engine::AdImpre
                                       .networkName = impression.adNetwork,
                                       .placementName = impression.placement,
                                       .adType = impression.adUnit});
-    SKANValueUpdater::AdWatched();
 }
 
 }  // namespace VeloFramework::ToolManagers::Ads

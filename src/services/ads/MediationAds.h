@@ -33,6 +33,8 @@ public:
     static void CreateSegment(int level);
     static void OpenTestSuite();
     static void ImpressionSuccessEventMediatorAnalytics(const engine::AdImpression& impressionData);
+    /// Hands the attribution service the revenue of one impression.
+    static void ReportAdRevenue(const engine::AdImpression& impression);
 
 private:
     static inline engine::Resettable<bool> initialized{false};
