@@ -17,12 +17,12 @@ TEST(TemplateGeometry, TheExtremePointOfASquareIsTheCornerOfItsMode) {
         ExtremeMode mode;
         Vec2 corner;
     };
-    for (const auto [mode, corner] : {Case{ExtremeMode::BottomLeft, {0, 0}},
-                                      {ExtremeMode::TopRight, {1, 1}},
-                                      {ExtremeMode::BottomRight, {1, 0}},
-                                      {ExtremeMode::TopLeft, {0, 1}},
-                                      {ExtremeMode::Top, {1, 1}},
-                                      {ExtremeMode::Down, {0, 0}}})
+    for (const auto& [mode, corner] : {Case{ExtremeMode::BottomLeft, {0, 0}},
+                                       {ExtremeMode::TopRight, {1, 1}},
+                                       {ExtremeMode::BottomRight, {1, 0}},
+                                       {ExtremeMode::TopLeft, {0, 1}},
+                                       {ExtremeMode::Top, {1, 1}},
+                                       {ExtremeMode::Down, {0, 0}}})
         EXPECT_EQ(ExtremePoint(square, mode, {9, 9}), corner) << int(mode) << ": the first of a tie";
     EXPECT_EQ(ExtremePoint({}, ExtremeMode::Top, {9, 9}), Vec2(9, 9));
 }
@@ -47,7 +47,7 @@ TEST(TemplateGeometry, AFloorPieceIsKeptOnItsGrid) {
         float minU;
         IVec2 move, moved;
     };
-    for (const auto [minU, move, moved] :
+    for (const auto& [minU, move, moved] :
          {Case{3, {1, 0}, {0, 0}}, {3, {-1, 0}, {-1, 0}}, {0, {-1, 0}, {0, 0}}, {1, {5, 0}, {2, 0}}})
         EXPECT_EQ(ClampedGroupMove(grid, {{minU, 0}, {minU + 1, 1}, {1, 1}}, move), moved) << minU;
 }

@@ -32,14 +32,24 @@ public:
     /// The service has said that it started.
     static bool initialized() { return initialized_; }
 
-    engine::Event<bool> onAdAvaible;
+    using OnRewardAvaible = engine::Event<bool>;
     /// (the service's placement, completed, the requested placement's name, the service's error)
-    engine::Event<Placement, bool, std::string, Error> onVideoAdHasEnded;
+    using OnAdHasEnded = engine::Event<Placement, bool, std::string, Error>;
     /// (true for a normal close, the error of a failure)
-    engine::Event<bool, Error> onInterstitialClosed;
-    engine::Event<> onInterstitialLoaded, onInterstitialOpened, onInterstitialClicEvent;
+    using OnInterstitialClosed = engine::Event<bool, Error>;
+    using OnInterstitialLoaded = engine::Event<>;
+    using OnInterstitialOpened = engine::Event<>;
+    using OnInterstitialClic = engine::Event<>;
     /// (credits, completed, the error of a failure)
-    engine::Event<int, bool, Error> onOfferwallCreditAvaible;
+    using OnOfferwallAddCredit = engine::Event<int, bool, Error>;
+
+    OnRewardAvaible onAdAvaible;
+    OnAdHasEnded onVideoAdHasEnded;
+    OnInterstitialClosed onInterstitialClosed;
+    OnInterstitialLoaded onInterstitialLoaded;
+    OnInterstitialOpened onInterstitialOpened;
+    OnInterstitialClic onInterstitialClicEvent;
+    OnOfferwallAddCredit onOfferwallCreditAvaible;
     engine::Event<> onRewardedClosed;
 
     bool adReady() const;
