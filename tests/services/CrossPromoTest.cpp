@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "engine/ports/InstalledApps.h"
+#include "engine/scene/Application.h"
 #include "services/CrossPromoServer.h"
 
 namespace {
@@ -175,6 +177,26 @@ TEST_F(CrossPromoTest, FetchesNothingFromAContentHostThatIsNoWebAddress) {
     EXPECT_THAT(Requests(), testing::ElementsAre("POST /graphql"));
     EXPECT_FALSE(std::filesystem::exists(Cached("cakes", "icon.png")));
     EXPECT_FALSE(Manager().ShowIcon(Direction::None));
+}
+
+/// Answers for the apps that it knows, and cannot tell for the others.
+class Installed : public engine::InstalledApps {
+public:
+    bool appInstalledOrNot(const std::string& packageName) override {
+        if (packageName == "com.example.cakes") return true;
+        throw std::runtime_error("no answer");
+    }
+};
+
+TEST_F(CrossPromoTest, AnInstalledAppIsNotPromotedAndOneThatCannotBeToldStaysEligible) {
+    config = ReplaceAll(config, R"("weight": 0)", R"("weight": 2)");
+    StartGame();
+    engine::App().AllPorts().Provide<engine::InstalledApps>(std::make_shared<Installed>());
+    WaitForRequests(2);
+    Wait(1);
+    EXPECT_THAT(Downloads(Requests()), testing::ElementsAre("boats/boat-icon.png"));
+    EXPECT_TRUE(Logged("[CrossPromo] app cakes won't be advertised as already installed"));
+    EXPECT_TRUE(Logged("[CrossPromo] can't test if com.example.boats app installed. Reason: no answer"));
 }
 
 }  // namespace
