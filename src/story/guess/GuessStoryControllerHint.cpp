@@ -35,14 +35,19 @@ void GuessStoryController::GetStoryHint() {
 
     const SlotList eligible = GetHintEligibleFromLevelList(stage);
     if (eligible.empty()) {
-        engine::log::Info(
+        RefreshStoryHintButtonVisibility();
+        return engine::log::Info(
             "[GuessStoryController] GetStoryHint skipped: no hint-eligible furniture left in the current level set.");
-    } else {
-        StoryFurnitureWorld& slot = *ListExtensions::Draw(eligible);
-        StoryFurnitureListing& listing = *GetHintListingForWorld(slot);
-        ShowHint(slot, listing);
-        if (TutorialLevel::instance) TutorialLevel::instance->ShowForTargets(&slot, &listing);
     }
+    StoryFurnitureWorld& slot = *ListExtensions::Draw(eligible);
+    StoryFurnitureListing* listing = GetHintListingForWorld(slot);
+    if (!listing) {
+        RefreshStoryHintButtonVisibility();
+        return engine::log::Warning(
+            "[GuessStoryController] GetStoryHint skipped: no spawned listing found for guid '{}'.", slot.guid);
+    }
+    ShowHint(slot, *listing);
+    if (TutorialLevel::instance) TutorialLevel::instance->ShowForTargets(&slot, listing);
     RefreshStoryHintButtonVisibility();
 }
 
