@@ -154,6 +154,11 @@ bool Journey::Logged(std::string_view part) {
     return std::ranges::any_of(log_, [&](const std::string& line) { return engine::Contains(line, part); });
 }
 
+long Journey::CountLogged(std::string_view part) {
+    Collect();
+    return std::ranges::count_if(log_, [&](const std::string& line) { return engine::Contains(line, part); });
+}
+
 std::vector<std::string> Journey::TakeErrors() {
     Collect();
     return std::exchange(errors_, {});

@@ -83,6 +83,8 @@ protected:
 
     // What the game has logged and asked for, over all starts.
     bool Logged(std::string_view part);
+    /// How many lines hold `part`.
+    long CountLogged(std::string_view part);
     std::vector<std::string> TakeErrors();
     /// The calls of one service (and of one name) since the last `ForgetCalls`.
     std::vector<platform::ServiceCall> Calls(std::string_view service, std::string_view call = "");
