@@ -135,7 +135,10 @@ void CheatsManager::DownloadSnapshot(std::string_view idSnapshotServer) {
     engine::log::Info("{}", *id);
     const WebFields query{{"bundleName", BundleName()}, {"version", AppVersion()}, {"dui", DeviceId()}};
     Query("/game/snapshots/" + std::to_string(*id), query, [](const WebReply& reply) {
-        if (const auto data = Read<Replies::SnapshotData>(reply)) OnSnapshotDownloaded(*data);
+        if (const auto data = Read<Replies::SnapshotData>(reply))
+            OnSnapshotDownloaded(*data);
+        else
+            OnDownloadSetFail->Invoke();
     });
 }
 
@@ -152,7 +155,7 @@ void CheatsManager::UploadSnapshot(const SnapShot* snapShot, std::optional<std::
                          {"creationTime", snapShot->Timestamp().ToString()}};
     PostForm("/game/snapshots", form, [](const WebReply& reply) {
         const auto response = Read<Replies::Response>(reply);
-        if (!response) return;
+        if (!response) return OnUploadSetFail->Invoke();  // the waiting panel must not wait for ever
         const bool done = response->success != 0;
         if (engine::Contains(reply.body, "Update"))
             return done ? OnUpdateSetSuccess->Invoke() : OnUpdateSetFail->Invoke();

@@ -141,6 +141,7 @@ void BuildCheatsPopup(engine::Object& holder) {
     AddTimeSection(sections);
     AddReplaySection(sections);
     AddVariablesSection(sections, kSectionHeight);
+    AddSnapshotSection(sections, kSectionHeight);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ void AddQaTools(engine::Object& hub, Velo& velo);
 void AddCheatPanel(engine::Object& hub);
 /// The QA popup's variable editor, as one of its sections.
 void AddVariablesSection(theme::Node sections, float height);
+/// The QA popup's snapshot list, as one of its sections.
+void AddSnapshotSection(theme::Node sections, float height);
 /// The QA popup's template, which the popup navigation loads by name.
 void RegisterCheatsPopup();
 /// The redeem-code field of the settings, shown from the save's second day on.
