@@ -76,8 +76,10 @@ TEST_F(CheatServerTest, RepliesThatCannotBeReadAreLoggedAndChangeNothing) {
             Outcomes outcomes;
             operation.send(outcomes);
             WaitForRequest(++count);
+            // Only failures are heard, so that a waiting panel closes.
             for (const std::string& heard : outcomes.heard)
-                EXPECT_EQ(heard, "not verified") << operation.path << " " << reply.body;
+                EXPECT_THAT(heard, testing::AnyOf("not verified", "upload failed", "download failed"))
+                    << operation.path << " " << reply.body;
             const std::string body = reply.body;
             EXPECT_TRUE(Logged("reply is unreadable: " + body) || Logged("in the cheat server's reply: " + body))
                 << operation.path << " " << body;
@@ -127,7 +129,7 @@ TEST_F(CheatServerTest, WithoutAServerEveryRequestFailsAtOnce) {
     CheatsManager::VerifyMe("123456", outcomes.Note("verified"), outcomes.Note("not verified"));
     CheatsManager::DownloadSnapshot("5");
     Wait(0.1);
-    EXPECT_EQ(outcomes.heard, std::vector<std::string>{"not verified"});
+    EXPECT_EQ(outcomes.heard, (std::vector<std::string>{"not verified", "download failed"}));
     EXPECT_EQ(RequestCount(), 0u);
 }
 

@@ -224,4 +224,21 @@ TEST_F(CheatPanelTest, ResettingTheLastCompletedLevelReopensItOnce) {
     EXPECT_TRUE(Logged("failed - no recorded completed level history"));
 }
 
+TEST_F(CheatPanelTest, TheQaTestModePlaysTheLevelAndSavesNothing) {
+    WritePrefs(R"({"PlayerAge": 30, "HasShownGDPR": 1, "GuessStoryQATest": 1})");
+    Start();
+    WaitUntil([&] { return Logged("[QA] IsQATestMode=true"); }, "the test mode");
+    WaitFor("toggleScrollViewButton");
+    Wait(3);
+    EXPECT_FALSE(ReadPrefs().Has("GuessStoryQATest"));  // for this one run
+    const Json before = ReadSave();
+    OpenList();
+    for (int i = 0; i < 3; ++i) Press("PlaceNextPiece");
+    EXPECT_TRUE(Logged("[Cheat] CheatPlaceNextPiece: placing"));
+    Press("SkipToLastPiece");
+    Wait(1);
+    EXPECT_EQ(ReadSave(), before);
+    TakeErrors();
+}
+
 }  // namespace
