@@ -104,6 +104,20 @@ TEST_F(OlderAdsManager, ASecondRequestDuringAVideoShowsNothing) {
     EXPECT_THAT(ends, ElementsAre(End{true, "second", false}));
 }
 
+TEST_F(OlderAdsManager, ShowsInterstitialsToAdultsOnly) {
+    for (const auto& [prefs, shown] : {std::pair{R"({"PlayerAge": 30})", 1u}, {R"({"PlayerAge": 12})", 0u}}) {
+        StartManager(prefs);
+        Wait(2);
+        manager->LoadInterstitial();
+        Wait(2);
+        manager->ShowInsterstitial("menu");
+        Wait(1);
+        EXPECT_EQ(Calls("ads", "showInterstitial").size(), shown) << prefs;
+        Kill();
+        ForgetCalls();
+    }
+}
+
 TEST(OlderAdsManagerUserId, TakesTheIdentifiersCharactersInAShuffleWithoutDashes) {
     struct Case {
         const char* identifier;

@@ -208,6 +208,12 @@ void AdsManager::LoadInterstitial() {
 
 void AdsManager::ShowInsterstitial(const std::string& placement) {
     engine::log::Info("{}, ShowInsterstitial", Name());
+    // Like every other ad path, this one asks about the player first: a minor is shown no interstitial.
+    if (CCPA::isMinor()) {
+        engine::log::Info("{}, no interstitial for a minor", Name());
+        onInterstitialClosed.Invoke(false, engine::AdError{0, "minor"});
+        return;
+    }
     Service().ShowInterstitial(engine::Deployment().Get("interstitialAdUnit"), placement);
 }
 
