@@ -7,6 +7,7 @@
 #include "engine/storage/Deployment.h"
 #include "engine/storage/Preferences.h"
 #include "framework/consent/CCPA.h"
+#include "qa/cheats/CheatsManager.h"
 #include "services/ads/AdPrivacy.h"
 #include "services/analytics/SKANValueUpdater.h"
 #include "services/analytics/VMAnalyticsAdapter.h"
@@ -65,6 +66,9 @@ void MediationAds::CreateManagers() {
 
 void MediationAds::ApplyPrivacy() {
     engine::AdMediation& service = Service();
+    VeloFramework::Cheats::CheatsManager::Counters counters;
+    if (VeloFramework::Cheats::CheatsManager::CheckSubscribeMe(counters))
+        service.SetMetadata("is_test_suite", "enable");
     service.SetMetadata("AdMob_MaxContentRating", "MAX_AD_CONTENT_RATING_T");
     const bool isMinor = CCPA::isMinor();
     for (const auto& [key, value] : PrivacyMetadata(isMinor)) {

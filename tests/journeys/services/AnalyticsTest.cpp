@@ -1,4 +1,5 @@
 #include "journeys/services/ServicesJourney.h"
+#include "qa/cheats/CheatsManager.h"
 
 namespace {
 
@@ -142,6 +143,25 @@ TEST_F(Analytics, TheTestersVideoReportsItsOwnPlacementName) {
     Tap("callAdButton");
     Wait(4);
     EXPECT_TRUE(Logged("Video Not Finished, no reward"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Analytics, ATestersSubscribedDeviceGetsTheAdServicesTestSuite) {
+    StartAtMenu(PlayerFor(Ending::Completed));
+    EXPECT_THAT(MetadataValues("is_test_suite"), IsEmpty());
+
+    const std::string code = VeloFramework::Cheats::CheatsManager::AccessCode();
+    Kill();
+    ForgetCalls();
+    Json prefs = ReadPrefs();
+    prefs.Set("CEMS", Json::Object({{code, 1}}).Dump()).Set("dUIToServer", 1);
+    WritePrefs(prefs);
+    Start();
+    WaitForBoot();
+    EXPECT_THAT(MetadataValues("is_test_suite"), testing::ElementsAre("enable"));
 }
 
 }  // namespace
