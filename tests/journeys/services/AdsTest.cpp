@@ -145,6 +145,33 @@ TEST_F(Ads, WithNoOutcomeSetThePlayerClosesTheTestAdEarlyOrAfterItsCountdown) {
     EXPECT_EQ(Saved().gold, 1050);
 }
 
+TEST_F(Ads, TheOffersWordsFitInEveryLanguage) {
+    for (int language = 0; language < StringT::kLanguageCount; ++language) {
+        SCOPED_TRACE(StringT::NameOf(StringT::Language(language)));
+        SaveManager::Data save = PlayerFor(Ending::Ticket);
+        save.settingData.language = StringT::Language(language);
+        save.adsReady = true;
+        save.adsDenied = 1;
+        PlayLevel(save);
+        Tap("showAdHintButton");
+        Tap("getHintButton");
+        WaitFor("adTicketPrompt");
+        Wait(0.6);
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty()) << "the ticket prompt over the hint offer";
+        Game().Back();
+        Game().Back();
+        Wait(120);
+        WaitFor("adGold");
+        Wait(0.6);
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty()) << "the gold offer";
+        Tap("adGold/closeButton");
+        Wait(120);
+        WaitFor("adGoldForced");
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty()) << "the countdown";
+        Wait(4);
+    }
+}
+
 TEST_F(Ads, ASecondPressWhileTheTicketPromptClosesSpendsNothingMore) {
     PlayLevel(PlayerFor(Ending::Ticket));
     Tap("showAdHintButton");

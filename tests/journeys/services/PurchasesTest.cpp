@@ -38,6 +38,23 @@ protected:
     }
 };
 
+TEST_F(Purchases, TheShopsWordsFitInEveryLanguage) {
+    for (int language = 0; language < StringT::kLanguageCount; ++language) {
+        SCOPED_TRACE(StringT::NameOf(StringT::Language(language)));
+        SaveManager::Data save = Buyer();
+        save.settingData.language = StringT::Language(language);
+        StartAtMenu(save);
+        Tap("cashShopButton");
+        WaitForTransition();
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+        Tap("currencyTabButton");
+        Wait(1);
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+        ScrollTo("goldAdsButton/button");
+        EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
+    }
+}
+
 TEST_F(Purchases, EachProductIsGrantedAndRecordedAndOutlivesAKill) {
     struct Product {
         const char* button;
