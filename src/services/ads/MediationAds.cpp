@@ -127,7 +127,9 @@ void MediationAds::ImpressionSuccessEventMediatorAnalytics(const engine::AdImpre
 }
 
 void MediationAds::ReportAdRevenue(const engine::AdImpression& impression) {
-    if (auto* attribution = engine::App().FindPort<engine::Attribution>())
+    // The attribution service of a minor has stopped tracking; nothing of theirs is handed to it either.
+    auto* attribution = CCPA::isMinor() ? nullptr : engine::App().FindPort<engine::Attribution>();
+    if (attribution)
         attribution->ReportAdRevenue({.adPlatform = VMAnalyticsAdapter::MediationPlatformName(),
                                       .currency = "USD",
                                       .amount = impression.revenue,

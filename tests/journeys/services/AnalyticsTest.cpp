@@ -57,6 +57,7 @@ TEST_F(Analytics, NothingIsSentForAMinorOrAnAdultWhoOptedOut) {
         EXPECT_THAT(Calls("analytics", "userProperty"), IsEmpty());
         EXPECT_THAT(Calls("attribution", "stopAllTracking"), Not(IsEmpty()));
         EXPECT_THAT(Calls("attribution", "resumeAllTracking"), IsEmpty());
+        EXPECT_THAT(Calls("attribution", "adRevenue"), IsEmpty());
         EXPECT_THAT(MetadataValues("is_child_directed"), testing::ElementsAre("true"));
         EXPECT_THAT(MetadataValues("HyprMX_ageRestricted"), testing::ElementsAre("true"));
         ASSERT_EQ(Calls("ads", "segment").size(), 1u);
