@@ -107,7 +107,7 @@ void MediationRewardedVideoManager::AdFinished(const engine::AdPlacement& placem
 engine::Routine MediationRewardedVideoManager::RewardUser(engine::AdPlacement placement, int video) {
     AWAIT(engine::WaitUntil([this] { return videoclosed; }));
     AWAIT(engine::WaitRealSeconds(kRewardDelaySeconds));
-    End(video, placement, true, std::nullopt);
+    if (!End(video, placement, true, std::nullopt)) co_return;  // a reward after the video had ended unpaid
     VMAnalyticsAdapter::SendEvent("AdRevenue",
                                   std::vector<engine::AnalyticsParameter>{{"Micros", int64_t(placement.rewardAmount)}});
 }
@@ -131,11 +131,12 @@ void MediationRewardedVideoManager::RestoreScreen() {
     engine::App().targetFrameRate = frameRateBefore_;
 }
 
-void MediationRewardedVideoManager::End(int video, const engine::AdPlacement& placement, bool completed,
+bool MediationRewardedVideoManager::End(int video, const engine::AdPlacement& placement, bool completed,
                                         std::optional<engine::AdError> error) {
-    if (video <= endedVideo_) return;
+    if (video <= endedVideo_) return false;
     endedVideo_ = video;
     onVideoAdHasEnded.Invoke(placement, completed, placementName, std::move(error));
+    return true;
 }
 
 }  // namespace VeloFramework::ToolManagers::Ads

@@ -47,8 +47,8 @@ private:
     void AdFinished(const engine::AdPlacement& placement);
     void MediatorVideoFailedEnd(const engine::AdError& error);
     void RestoreScreen();
-    /// Raises the end of the video now showing, once.
-    void End(int video, const engine::AdPlacement& placement, bool completed, std::optional<engine::AdError> error);
+    /// Raises the end of that video, once; false when it has ended before.
+    bool End(int video, const engine::AdPlacement& placement, bool completed, std::optional<engine::AdError> error);
 
     engine::RoutineHandle _pollingCts;
     /// Counts shown videos, so that each ends once.
