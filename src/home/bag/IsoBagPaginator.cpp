@@ -1,5 +1,6 @@
 #include "home/bag/IsoBagPaginator.h"
 
+#include "engine/core/Log.h"
 #include "home/bag/IsoBagManager.h"
 #include "home/bag/IsoBagSlot.h"
 #include "home/bag/IsoBagTabButton.h"
@@ -97,4 +98,10 @@ void IsoBagPaginator::DrawPage() {
 void IsoBagPaginator::UpdateNavButtons() {
     if (prevButton) prevButton->GetObject().SetActive(_page > 0);
     if (nextButton) nextButton->GetObject().SetActive(_page < TotalPages() - 1);
+}
+
+void IsoBagPaginator::GetSlotsFromChildren() {
+    slots.clear();
+    for (IsoBagSlot* slot : GetObject().GetAllInChildren<IsoBagSlot>(true)) slots.emplace_back(slot);
+    engine::log::Info("[IsoBagPaginator] Found {} slots from children", slots.size());
 }

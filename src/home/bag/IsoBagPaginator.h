@@ -45,6 +45,8 @@ public:
     void OnNext() { GoToPage(_page + 1); }
     void OnShop();
     void UpdateTabSelection();
+    /// Authoring: every slot below the bar, hidden ones too, becomes one of its cells.
+    void GetSlotsFromChildren();
 
 private:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "home/bag/IsoBagSlot.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "home/grid/SceneCamera.h"
 #include "home/room/IsoSelectionManager.h"
@@ -9,6 +11,13 @@ namespace {
 constexpr float kHopHeight = 12, kHopSeconds = 0.1f, kEmptyOpacity = 0.5f;
 constexpr float kStill = 1e-4f;
 constexpr engine::Vec2 kUp{0, 1};
+
+std::string NameOf(const engine::Object* object) { return object ? object->name : "null"; }
+
+template <class T>
+std::string NameOf(const engine::Ref<T>& part) {
+    return NameOf(part ? &part->GetObject() : nullptr);
+}
 
 }  // namespace
 
@@ -117,4 +126,14 @@ void IsoBagSlot::OnPointerUp(const ui::PointerEvent& /*event*/) {
         IsoSelectionManager::Instance->FinalizeSpawnedFurniture(*_spawnedGroup);
     _spawnedGroup = nullptr;
     _spawned = false;
+}
+
+void IsoBagSlot::GetComponentsFromChildren() {
+    if (iconImage) iconRectTransform = &ui::RectOf(iconImage->GetObject());
+    amountText = GetObject().GetInChildren<ui::Text>(true);
+    quantityObject = GetObject().Find("Quantity");
+    const auto* button = GetObject().GetInChildren<ui::Button>(true);
+    engine::log::Info("[IsoBagSlot] Found — button:{}, icon:{}, amountText:{}, quantityObject:{}",
+                      NameOf(button ? &button->GetObject() : nullptr), NameOf(iconImage), NameOf(amountText),
+                      NameOf(quantityObject.Get()));
 }

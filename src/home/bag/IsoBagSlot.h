@@ -35,6 +35,8 @@ public:
     void Bob(float delay);
     engine::Vec2 ScreenToWorld(engine::Vec2 screenPos) const;
     void SpawnFurniture(engine::Vec2 screenPos);
+    /// Authoring: binds the icon, the count text and the "Quantity" badge from the slot's own children.
+    void GetComponentsFromChildren();
 
     void OnPointerDown(const ui::PointerEvent& event) override;
     void OnPointerUp(const ui::PointerEvent& event) override;

@@ -18,6 +18,14 @@ void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTra
         .SetEase(engine::Ease::OutCubic);
 }
 
+ui::RectTransform& BuildTabPivot(engine::Object& tab) {
+    std::vector<engine::Object*> formerChildren;
+    for (const auto& child : tab.Children()) formerChildren.push_back(child.get());
+    ui::RectTransform& pivot = ui::AddRect(tab, "Pivot").Stretch();
+    for (engine::Object* child : formerChildren) child->SetParent(&pivot.GetObject(), false);
+    return pivot;
+}
+
 void IsoBagTabButton::Start() {
     if (!button) button = Get<ui::Button>();
     SetOnClick(button, this, [this] { OnClick(); });

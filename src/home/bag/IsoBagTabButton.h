@@ -8,6 +8,9 @@
 void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTransform>& pivot, bool selected,
                    float raiseY, float seconds);
 
+/// Authoring: a child "Pivot" stretched over the whole tab, holding every former child of it where it was.
+ui::RectTransform& BuildTabPivot(engine::Object& tab);
+
 /// A filter tab of the bag bar.
 class IsoBagTabButton : public engine::Component {
 public:
@@ -20,6 +23,8 @@ public:
 
     void OnClick();
     void SetSelected(bool selected);
+    /// Authoring: puts the tab's children under a new stretched "Pivot", which then rises.
+    void BuildPivot() { pivot = &BuildTabPivot(GetObject()); }
 
 private:
     void Start() override;

@@ -6,30 +6,48 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "home/grid/IsoFootprintParts.h"
 #include "home/grid/IsometricGrid.h"
 
 /// A decoration piece in a room: its footprint on the grid it stands on, its snapping and its depth. The room's
 /// `IsoSelectionManager` registers it when it starts and moves it.
+class IsoPopUp;
+
 class IsoPrefabFurniture : public engine::Component {
 public:
+    /// Shows authoring details; nothing at run time reads it.
+    bool showInfo = true;
     /// Plays "Pop" when the piece lands or is restored.
     engine::Ref<engine::Animator> animator;
     /// The footprint overlay, shown while the piece is selected.
     engine::Ref<engine::Object> range;
+    /// The outline of the whole piece, for the authoring tools.
+    engine::Ref<engine::PolygonCollider> polygonCollider2D;
     std::vector<engine::Ref<IsoNudgeByGrid>> children;
+    /// Authoring data: what the tools re-centre the piece's pivot under.
+    std::vector<engine::Ref<engine::Object>> childTransforms;
     std::string furnitureGuid;
     engine::Ref<IsometricGrid> gridCellCalc;
     FurniturePlacementFilter placementFilter = FurniturePlacementFilter::Floor;
     engine::Vec2 gridMinUV{0}, gridMaxUV{0};
     engine::IVec2 groupSizeCells{0}, groupSizePoints{0};
     engine::Vec2 groupCenterWorld{0};
+    /// Authoring data: the group of the footprint's cells.
+    engine::Ref<engine::Object> totalCellGroup;
     engine::IVec2 cellAtDragStart{0};
     bool isOnSurface = false;
     /// Its own top, for a piece that carries others.
     engine::Ref<IsometricSurface> isoSurfaceGrid;
     /// The highlight shown while selected.
     engine::Ref<engine::Object> selected;
+    /// Template references that the run time leaves alone; the authoring tools name the piece after its sprite.
+    engine::Ref<engine::SortingGroup> furnitureSortingGroup;
+    engine::Ref<engine::SpriteRenderer> furnitureSpriteRenderer;
+    engine::Ref<engine::SortingGroup> selectSortingGroup;
+    engine::Ref<IsoPopUp> isoPopUp;
+    engine::Ref<engine::Object> isoPivot;
     /// What draws the piece, when its depth among the riders of one carrier must be told apart.
     engine::Ref<engine::Object> picture;
     /// Skips the depth step of its start once; the layout's restore sets it.

@@ -17,6 +17,8 @@ public:
 
     bool showInfo = true;
     bool autoCalculate = true;
+    /// An authoring reference; nothing at run time reads it.
+    engine::Ref<engine::Object> range;
     /// Its identity in saved layouts; unique among the grids of a room. A carrier's top adds where the carrier stands.
     std::string gridGuid;
     engine::Vec2 bottomLeft{0}, topLeft{0}, topRight{0}, bottomRight{0};

@@ -22,11 +22,10 @@ void IsoShopFurniture::Setup(const IsoFurnitureData::Data& data, std::function<v
 
 void IsoShopFurniture::ToggleBoughtState(bool state) {
     isBought = state;
+    if (state && costTMP) costTMP->SetText(boughtLabel.Get());
     if (!button) return;
     button->interactable = !state;
-    if (!state) return;
-    if (costTMP) costTMP->SetText(boughtLabel.Get());
-    button->onClick.RemoveAll();
+    if (state) button->onClick.RemoveAll();
 }
 
 void IsoShopFurniture::ShowNothing() {
@@ -39,6 +38,8 @@ void IsoShopFurniture::ShowNothing() {
 void IsoShopTabButton::Start() {
     if (!button) button = Get<ui::Button>();
 }
+
+void IsoShopTabButton::BuildPivot() { pivot = &BuildTabPivot(GetObject()); }
 
 void IsoShopTabButton::SetSelected(bool selected) {
     if (selectedLook) selectedLook->SetActive(selected);

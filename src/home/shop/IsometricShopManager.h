@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::Object> selectedLook;
 
     void SetSelected(bool selected);
+    /// Authoring: puts the tab's children under a new stretched "Pivot", which then rises.
+    void BuildPivot();
 
 private:
     void Start() override;

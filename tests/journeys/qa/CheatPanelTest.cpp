@@ -1,4 +1,6 @@
+#include "home/shop/IsometricShopManager.h"
 #include "qa/panel/CheatPanel.h"
+#include "shell/hub/GameManager.h"
 #include "support/Journey.h"
 
 namespace {
@@ -142,6 +144,30 @@ TEST_F(CheatPanelTest, EachButtonThatStaysOnTheMenuDoesWhatItSays) {
     Game().Shot("/tmp/qa-cheat-console.png");
     Press("SimulateBackButton");
     WaitFor("exitPopUp");
+}
+
+TEST_F(CheatPanelTest, AForcedVersionHoldsTheFurnitureShopToItsPieces) {
+    StartAtMenu(3);
+    OpenList();
+    Press("ForceIsoShopVersion1");
+    Tap("toggleScrollViewButton");
+    WaitUntilGone("debugScrollView");
+    GameManager::instance->OpenShop();
+    Wait(0.5);
+    const IsoFurnitureData& catalogue = *GameManager::instance->isoFurnitureData;
+    int offered = 0;
+    for (int cell = 0; cell < IsometricShopManager::ListingCount; ++cell)
+        for (const ScreenObject& offer : FindAll("furnitureShop/offer" + std::to_string(cell)))
+            if (const auto* entry = catalogue.GetByGuid(offer.id)) {
+                ++offered;
+                EXPECT_LE(entry->versionId, 1) << offer.id << " is of a newer catalogue";
+            }
+    EXPECT_EQ(offered, IsometricShopManager::ListingCount);
+    GameManager::instance->isometricShopManager->Close();
+    Wait(0.6);
+    OpenList();
+    Press("ResetForcedIsoShopVersion");
+    EXPECT_EQ(CheatsManager::ForcedIsoFurnitureVersionId(), std::nullopt);
 }
 
 TEST_F(CheatPanelTest, ButtonsThatRestartTheGameLeaveTheirStateInTheSave) {
