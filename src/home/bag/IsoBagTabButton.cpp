@@ -21,8 +21,9 @@ void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTra
 ui::RectTransform& BuildTabPivot(engine::Object& tab) {
     std::vector<engine::Object*> formerChildren;
     for (const auto& child : tab.Children()) formerChildren.push_back(child.get());
+    // Covering the tab exactly, the pivot leaves each child where it stood in the tab.
     ui::RectTransform& pivot = ui::AddRect(tab, "Pivot").Stretch();
-    for (engine::Object* child : formerChildren) child->SetParent(&pivot.GetObject(), false);
+    for (engine::Object* child : formerChildren) child->SetParent(&pivot.GetObject());
     return pivot;
 }
 

@@ -1,6 +1,7 @@
 // The room's touch handling: picking, selecting, and dragging the selected piece with its riders.
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/physics/Physics.h"
 #include "home/bag/IsoBagPaginator.h"
 #include "home/grid/WorldTouch.h"
@@ -47,17 +48,17 @@ IsoPrefabFurniture* IsoSelectionManager::RaycastForGroup(engine::Vec2 screenPos)
     engine::Physics().OverlapPoint(world, _hits, furnitureMask);
     IsoPrefabFurniture *furniture = nullptr, *carpet = nullptr;
     _lastRaycastHit = !_hits.empty();
-    _lastHitCollider = _hits.empty()
-                           ? "none"
-                           : fmt::format("{} (Collider) +{} more", _hits.front()->GetObject().name, _hits.size() - 1);
+    _lastHitCollider = _hits.empty() ? "none"
+                                     : fmt::format("{} ({}) +{} more", _hits.front()->GetObject().name,
+                                                   engine::TypeName(typeid(*_hits.front())), _hits.size() - 1);
     _lastHitLayer = _hits.empty() ? "none" : std::to_string(_hits.front()->GetObject().layer);
     if (debugInput && _hits.empty()) engine::log::Info("[Raycast] MISS world={},{}", world.x, world.y);
     for (size_t i = 0; i < _hits.size(); ++i) {
         engine::Collider* hit = _hits[i];
         auto* piece = hit->GetObject().GetInParent<IsoPrefabFurniture>();
         if (debugInput)
-            engine::log::Info("[Raycast] [{}] {} (Collider) layer={} hasGroup={}", i, hit->GetObject().name,
-                              hit->GetObject().layer, piece != nullptr);
+            engine::log::Info("[Raycast] [{}] {} ({}) layer={} hasGroup={}", i, hit->GetObject().name,
+                              engine::TypeName(typeid(*hit)), hit->GetObject().layer, piece != nullptr);
         if (!piece || !piece->IsEnabled()) continue;
         if (piece->placementFilter == FurniturePlacementFilter::Surface) return piece;
         IsoPrefabFurniture*& candidate = piece->IsCarpet() ? carpet : furniture;
