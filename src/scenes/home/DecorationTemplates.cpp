@@ -33,18 +33,8 @@ engine::SpriteRenderer& AddPicture(Object& parent, std::string name, const Decor
     return picture;
 }
 
-void AddFootprint(Object& root, IsoPrefabFurniture& piece, const DecorationPlan& plan) {
-    Object& part = root.AddChild("footprint");
-    part.layer = kFootprintPhysicsLayer;
-    auto& outline = part.Add<engine::PolygonCollider>();
-    outline.paths = {Corners(plan.footprint)};
-    auto& footprint = part.Add<IsoNudgeByGrid>();
-    footprint.polygonCollider2D = outline;
-    footprint.isoCellQuadFitter = part.Add<IsoCellQuadFitter>();
-    piece.children.emplace_back(footprint);
-}
-
-void AddRange(Object& root, IsoPrefabFurniture& piece, const DecorationPlan& plan) {
+/// The footprint's overlay, shown while the piece is selected; it is also the cell quad of the footprint's part.
+IsoCellQuadFitter& AddRange(Object& root, IsoPrefabFurniture& piece, const DecorationPlan& plan) {
     Object& range = root.AddChild("range");
     range.SetLocalPosition(engine::Vec3{0, 0, kOverlayDepth});
     auto& overlay = range.Add<engine::MeshRenderer>();
@@ -55,6 +45,17 @@ void AddRange(Object& root, IsoPrefabFurniture& piece, const DecorationPlan& pla
     overlay.sortingOrder = kFootprintOverlayOrder;
     range.SetActive(false);
     piece.range = range;
+    return range.Add<IsoCellQuadFitter>();
+}
+
+/// The footprint's one part, whose collider the template tools derive from the overlay's quad.
+void AddFootprint(Object& root, IsoPrefabFurniture& piece, IsoCellQuadFitter& quad) {
+    Object& part = root.AddChild("footprint");
+    part.layer = kFootprintPhysicsLayer;
+    auto& footprint = part.Add<IsoNudgeByGrid>();
+    footprint.isoCellQuadFitter = quad;
+    footprint.UpdatePolygonCollider();
+    piece.children.emplace_back(footprint);
 }
 
 void AddTop(Object& root, IsoPrefabFurniture& piece, const GridPlan& plan) {
@@ -106,8 +107,7 @@ void BuildPiece(Object& root, const DecorationPlan& plan) {
         for (const Vec2& point : plan.outline) outline.push_back(World(point));
         return outline;
     }()};
-    AddFootprint(root, piece, plan);
-    AddRange(root, piece, plan);
+    AddFootprint(root, piece, AddRange(root, piece, plan));
     if (plan.top) AddTop(root, piece, *plan.top);
     AddSelection(root, piece, plan);
     AddPop(root, piece);
