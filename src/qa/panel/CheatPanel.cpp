@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "home/bag/IsoBagManager.h"
+#include "home/room/IsoDragCamera.h"
 #include "home/shop/IsometricShopManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/GameManager.h"
@@ -142,18 +143,34 @@ void CheatsManager::ToggleScrollView() {
     engine::log::Info("[Cheat] ToggleScrollView, active: {}", active);
 }
 
-void CheatsManager::BlockCameras() {
-    dragCameraControlStates.clear();
-    for (DragCamera* camera : engine::FindComponents<DragCamera>(true)) {
-        dragCameraControlStates.emplace_back(*camera, camera->control);
+namespace {
+
+template <class Camera>
+void Hold(std::vector<std::pair<engine::Ref<Camera>, bool>>& states) {
+    states.clear();
+    for (Camera* camera : engine::FindComponents<Camera>(true)) {
+        states.emplace_back(*camera, camera->control);
         camera->control = false;
     }
 }
 
-void CheatsManager::RestoreCameras() {
-    for (auto& [camera, control] : dragCameraControlStates)
+template <class Camera>
+void Release(std::vector<std::pair<engine::Ref<Camera>, bool>>& states) {
+    for (auto& [camera, control] : states)
         if (camera) camera->control = control;
-    dragCameraControlStates.clear();
+    states.clear();
+}
+
+}  // namespace
+
+void CheatsManager::BlockCameras() {
+    Hold(dragCameraControlStates);
+    Hold(roomCameraControlStates);
+}
+
+void CheatsManager::RestoreCameras() {
+    Release(dragCameraControlStates);
+    Release(roomCameraControlStates);
 }
 
 void CheatsManager::ToggleConsole() {

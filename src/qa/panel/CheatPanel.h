@@ -15,6 +15,7 @@
 #include "shell/save/SaveManager.h"
 
 class DragCamera;
+class IsoDragCamera;
 
 namespace Pemblenook {
 
@@ -116,8 +117,9 @@ private:
     static inline engine::Resettable<std::optional<int>> forcedIsoFurnitureVersionId;
     static inline engine::Resettable<CompletedLevelHistory> lastCompletedLevelHistory;
 
-    /// Each camera drag's `control` flag from before the list opened.
+    /// Each camera drag's `control` flag from before the list opened: the levels' and the rooms'.
     std::vector<std::pair<engine::Ref<DragCamera>, bool>> dragCameraControlStates;
+    std::vector<std::pair<engine::Ref<IsoDragCamera>, bool>> roomCameraControlStates;
 
     void Awake() override;
     void Start() override;
