@@ -9,3 +9,4 @@ from .sewing import *
 from .shop import *
 from .garden import *
 from .bakery import *
+from .music import *
