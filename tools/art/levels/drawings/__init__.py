@@ -10,3 +10,4 @@ from .shop import *
 from .garden import *
 from .bakery import *
 from .music import *
+from .kites import *
