@@ -5,6 +5,7 @@
 #include "home/bag/IsoBagSlot.h"
 #include "home/bag/IsoBagTabButton.h"
 #include "home/room/IsoSelectionManager.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/popups/Buttons.h"
 #include "shell/save/SaveManager.h"
 
@@ -62,6 +63,7 @@ void IsoBagPaginator::GoToPage(int page) {
 }
 
 void IsoBagPaginator::OnShop() {
+    if (TutorialTownUI::IsRoomTutorialActive()) return;
     if (IsoSelectionManager::Instance) IsoSelectionManager::Instance->GoToShop();
 }
 

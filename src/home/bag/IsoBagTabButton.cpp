@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "home/bag/IsoBagPaginator.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/popups/Buttons.h"
 
 void RaiseTabPivot(const engine::Component& owner, const engine::Ref<ui::RectTransform>& pivot, bool selected,
@@ -42,6 +43,7 @@ void IsoBagTabButton::OnDestroy() {
 }
 
 void IsoBagTabButton::OnClick() {
+    if (TutorialTownUI::IsRoomTutorialActive()) return;
     SetSelected(true);
     if (IsoBagPaginator::Instance) IsoBagPaginator::Instance->SetFilter(filterType);
 }

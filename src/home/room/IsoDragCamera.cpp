@@ -3,6 +3,7 @@
 #include "home/grid/SceneCamera.h"
 #include "home/grid/WorldTouch.h"
 #include "home/room/IsoSelectionManager.h"
+#include "home/tutorials/TutorialTownUI.h"
 
 void IsoDragCamera::Awake() {
     if (!mainCamera) mainCamera = SceneCamera(GetObject());
@@ -17,7 +18,10 @@ void IsoDragCamera::OnDestroy() {
 engine::Vec2 IsoDragCamera::WorldPoint(engine::Vec2 screen) const { return mainCamera->ScreenToWorldPoint(screen); }
 
 void IsoDragCamera::Update() {
-    if (!control || !mainCamera) return CameraInputGate::Clear();
+    if (!control || !mainCamera || TutorialTownUI::IsRoomTutorialActive() || TutorialTownUI::IsShopTutorialActive()) {
+        Release();
+        return CameraInputGate::Clear();
+    }
     const auto touches = engine::Input().Touches();
     const engine::Vec2 pointer = touches.empty() ? engine::Input().PointerPosition() : touches[0].position;
     const IsoSelectionManager* room = IsoSelectionManager::Instance.Get();

@@ -4,6 +4,7 @@
 #include "home/bag/IsoBagManager.h"
 #include "home/bag/IsoBagPaginator.h"
 #include "home/room/IsoSelectionManager.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/hub/GameManager.h"
@@ -143,6 +144,7 @@ void IsoSelectionManager::AnimateAway(IsoPrefabFurniture& group) {
 }
 
 bool IsoSelectionManager::BeginSpawnDrag(IsoPrefabFurniture& group, const std::string& guid, engine::Vec2 screenPos) {
+    if (TutorialTownUI::IsIsoInteractionLocked()) return false;
     if (_selected && _selected != &group) _selected->OnDeselected();
     _selected = group;
     group.OnSelected();

@@ -6,6 +6,7 @@
 #include "home/grid/SceneCamera.h"
 #include "home/room/IsoGridVisualizer.h"
 #include "home/room/IsoSelectionManager.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/hub/GameManager.h"
 #include "shell/popups/Buttons.h"
@@ -31,7 +32,15 @@ void IsoSelectionManager::Start() {
     }
     LoadPlacedFurniture();
     UpdateGold();
+    if (TutorialTownUI::instance) TutorialTownUI::instance->SetupRoom();
 }
+
+namespace {
+
+/// The lesson holds the player in the room while it runs.
+bool IsNavigationGated() { return TutorialTownUI::IsRoomTutorialActive() || TutorialTownUI::IsShopTutorialActive(); }
+
+}  // namespace
 
 void IsoSelectionManager::OnDestroy() { HideAllGrids(); }
 
@@ -53,22 +62,26 @@ void IsoSelectionManager::UpdateGold() {
 }
 
 void IsoSelectionManager::GoToMain() {
+    if (IsNavigationGated()) return;
     engine::log::Info("GoToMain called");
     if (LevelController::instance) LevelController::instance->GoToMain();
 }
 
 void IsoSelectionManager::GoToSetting() {
+    if (IsNavigationGated()) return;
     engine::log::Info("GoToSetting called");
     if (LevelController::instance) LevelController::GoToSetting();
 }
 
 void IsoSelectionManager::GoToShop() {
+    if (IsNavigationGated()) return;
     engine::log::Info("GoToShop called");
     AudioManager::PlaySFX("select");
     if (GameManager::instance) GameManager::instance->OpenShop();
 }
 
 void IsoSelectionManager::GoToCurrency() {
+    if (IsNavigationGated()) return;
     engine::log::Info("GoToCurrencyShop called");
     if (GameManager::instance) GameManager::instance->GoToCurrencyShop();
 }

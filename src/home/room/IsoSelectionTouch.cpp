@@ -7,6 +7,7 @@
 #include "home/grid/WorldTouch.h"
 #include "home/room/IsoDragCamera.h"
 #include "home/room/IsoSelectionManager.h"
+#include "home/tutorials/TutorialTownUI.h"
 
 void IsoSelectionManager::Update() {
     const auto touches = engine::Input().Touches();
@@ -25,11 +26,12 @@ void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
         _tracksTouch = false;
         return OnTouchEnded(touch);
     }
-    if (CameraInputGate::IsCameraConsuming()) return;
+    if (CameraInputGate::IsCameraConsuming() || TutorialTownUI::IsIsoInteractionLocked()) return;
     const bool overUI = !IsWorldTouch(GetObject(), touch.position);
     if (debugInput && touch.phase == engine::TouchPhase::Began)
         engine::log::Info("[Input] PreCheck phase=Began pos={},{} overUI={} isoLocked={} camConsuming={}",
-                          touch.position.x, touch.position.y, overUI, false, CameraInputGate::IsCameraConsuming());
+                          touch.position.x, touch.position.y, overUI, TutorialTownUI::IsIsoInteractionLocked(),
+                          CameraInputGate::IsCameraConsuming());
     if (overUI) return;
     switch (touch.phase) {
         case engine::TouchPhase::Began: _tracksTouch = true; return OnTouchBegan(touch);

@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "home/bag/IsoBagManager.h"
 #include "home/bag/IsoBagTabButton.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "qa/panel/CheatPanel.h"
 #include "services/prompts/AdsManager.h"
 #include "shell/audio/AudioManager.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kCountdownStepSeconds = 60;
 constexpr size_t kDueText = 1;
+/// The shop has settled before the lesson offers its random piece.
+constexpr float kLessonDelay = 0.3f;
 
 double Now() { return SaveManager::GetDateTimeNow(); }
 
@@ -28,9 +31,14 @@ void IsometricShopManager::Start() {
                                                                          {buttonWall, IsoShopTab::Wall}};
     for (const auto& tab : tabs) {
         const IsoShopTab type = tab.second;
-        if (tab.first) SetOnClick(tab.first->button, this, [this, type] { SetupTab(type); });
+        if (tab.first)
+            SetOnClick(tab.first->button, this, [this, type] {
+                if (!TutorialTownUI::IsShopTutorialActive()) SetupTab(type);
+            });
     }
-    SetOnClick(closeButton, this, [this] { Close(); });
+    SetOnClick(closeButton, this, [this] {
+        if (!TutorialTownUI::IsShopTutorialActive()) Close();
+    });
     SetOnClick(currencyButton, this, [this] { GoToCurrency(); });
     SetOnClick(refreshTabButton, this, [this] { RefreshTabListing(); });
     SetOnClick(randomFurnitureButton, this, [this] { RandomFurniture(); });
@@ -41,6 +49,9 @@ void IsometricShopManager::Open() {
     Show();
     SetupTab(IsoShopTab::Ground);
     UpdateGold();
+    Animate().Call(kLessonDelay, [this] {
+        if (IsShown() && TutorialTownUI::instance) TutorialTownUI::instance->SetupIsoRandom(this);
+    });
 }
 
 void IsometricShopManager::Close() {
@@ -231,7 +242,9 @@ void IsometricShopManager::MarkSlotAsBought(const IsoFurnitureData::Data& entry)
             return record.boughtSlots.push_back(int(i));
 }
 
+/// Refused while the lesson holds the shop open, also when a purchase finds the gold short.
 void IsometricShopManager::GoToCurrency() {
+    if (TutorialTownUI::IsShopTutorialActive()) return;
     engine::log::Info("GoToCurrencyShop called");
     if (GameManager::instance) GameManager::instance->GoToCurrencyShop();
 }

@@ -10,6 +10,7 @@
 #include "home/grid/SceneCamera.h"
 #include "home/grid/WorldTouch.h"
 #include "home/town/Traffic.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/hub/GameManager.h"
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
@@ -87,7 +88,7 @@ void TownController::GoToHome(const std::string& homeName) {
 }
 
 void TownController::GoToMain() {
-    if (IconTransition::IsLocked()) return;
+    if (IconTransition::IsLocked() || TutorialTownUI::IsTownHomeTutorialActive()) return;
     engine::log::Info("GoToMain called");
     if (LevelController::instance) LevelController::instance->GoToMain();
 }

@@ -27,9 +27,13 @@ void LessonTips::ScheduleTip(std::function<void()> tip) {
 }
 
 void LessonTips::Finish() {
+    End();
+    ReleaseInputLock();
+}
+
+void LessonTips::End() {
     isBusy_ = false;
     HideCanvas();
-    ReleaseInputLock();
 }
 
 TutorialMasking* LessonTips::Spotlight() { return TutorialMasking::instance.Get(); }

@@ -32,6 +32,8 @@ protected:
     void ScheduleTip(std::function<void()> tip);
     /// The lesson has ended, or could not begin: the input is the player's again.
     void Finish();
+    /// As `Finish`, for a lesson that never took the input lock: the lock may be a transition's.
+    void End();
     /// Marks the lesson busy for the back key while a step waits on something other than the delay.
     void Hold() { isBusy_ = true; }
 

@@ -5,6 +5,7 @@
 #include "scenes/home/HomeScenes.h"
 #include "scenes/home/RoomScreen.h"
 #include "scenes/home/TownPlan.h"
+#include "scenes/lessons/Lessons.h"
 #include "scenes/story/LevelRoom.h"
 #include "shell/content/Catalogues.h"
 #include "story/flow/LevelController.h"
@@ -87,7 +88,9 @@ void BuildRoom(Object& root, const InteriorPlan& plan) {
     controller.Add<LevelController>().forceGoToTown = true;
 
     const BuildingPlan* building = BuildingWithInterior(plan.id);
-    AddRoomScreen(root, camera, room, building ? building->record.name : StringT(plan.id));
+    const theme::ScreenParts screen =
+        AddRoomScreen(root, camera, room, building ? building->record.name : StringT(plan.id));
+    AddRoomLesson(root, room, screen);
 }
 
 }  // namespace

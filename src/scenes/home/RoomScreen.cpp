@@ -85,12 +85,14 @@ void AddBagBar(engine::Object& root, Node safe) {
 
 }  // namespace
 
-void AddRoomScreen(engine::Object& root, engine::Camera& camera, IsoSelectionManager& room, const StringT& title) {
+ScreenParts AddRoomScreen(engine::Object& root, engine::Camera& camera, IsoSelectionManager& room,
+                          const StringT& title) {
     const ScreenParts screen = Screen(root, "canvas", camera, sorting::kSceneControls);
     AddTopBar(room, screen.safe, title);
     // Pemble looks on from beside the room's front corner, clear of the bag.
     Character(screen.safe, "pemble", kPemble, BottomRight({-150, kBarHeight + 150}), 0.72f);
     AddBagBar(root, screen.safe);
+    return screen;
 }
 
 }  // namespace scenes

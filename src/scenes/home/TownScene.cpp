@@ -6,6 +6,7 @@
 #include "scenes/home/HomeScenes.h"
 #include "scenes/home/TownPlan.h"
 #include "scenes/hub/Counters.h"
+#include "scenes/lessons/Lessons.h"
 #include "scenes/story/ScreenTouches.h"
 #include "scenes/theme/Theme.h"
 #include "shell/boot/QuobStudio.h"
@@ -194,6 +195,7 @@ void BuildTown(Object& root) {
     AddBuildings(root, town);
     AddTraffic(root, map);
     AddTownScreen(root, camera, town);
+    AddTownMapLesson(root);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ void AddMenuLessons(const HubParts& parts) {
     engine::Object& holder = parts.root.AddChild("lessons");
     AddMainLesson(parts, holder);
     AddBookLesson(parts, holder);
+    AddTownLesson(parts, holder);
     holder.Add<TutorialManager>();
 }
 

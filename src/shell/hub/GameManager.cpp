@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "services/analytics/VMAnalyticsAdapter.h"
 #include "services/shop/IAPManager.h"
 #include "shell/audio/MusicManager.h"
@@ -22,6 +23,8 @@ using Pemblenook::QuobStudio;
 
 void GameManager::Awake() {
     instance = this;
+    // A gate that a lesson left raised when the game part last stopped would leave its controls dead.
+    TutorialTownUI::ClearGates();
     Initialize();
     RegainEnergy();
     UpdateGold();

@@ -78,6 +78,8 @@ public:
     void CheckTutorialOnMainMenu();
     std::string GetFirstBookGUID() const;
     bool ShouldPrioritizeBookTutorialOnMainMenu() const;
+    /// The first book has opened the town, and the town lesson has not been done.
+    bool IsTownLessonDue() const;
     std::string GetMainMenuFocusBookGUID() const;
     bool IsBookTutorialReadyAtEndOfBook1() const;
     void TryMarkBookTutorialReadyAtEndOfBook1();

@@ -8,6 +8,7 @@
 #include "home/town/TownController.h"
 #include "home/town/TownPurchasePopUp.h"
 #include "home/tutorials/LessonGuard.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "services/prompts/AdPopUps.h"
 #include "services/prompts/AdsManager.h"
 #include "services/shop/GrantedItemsPopUp.h"
@@ -79,6 +80,7 @@ void GameManager::OpenShop() {
     if (!isometricShopManager) return;
     isometricShopManager->Open();
     SetOnClick(isometricShopManager->closeButton, this, [this] {
+        if (TutorialTownUI::IsShopTutorialActive()) return;
         AudioManager::PlaySFX("deselect");
         isometricShopManager->Close();
     });
@@ -122,7 +124,11 @@ void GameManager::GoToMain() {
 void GameManager::GoToTownFromMain() {
     if (!AcceptTap("GoToTownFromMain")) return;
     SendAnalyticEvent("housing", "Town_Enter", "from:Main");
-    IconTransition::instance->SceneTransition(TownScene(), MainScene(), {this, [this] { ResetMenu(); }});
+    const auto offerHouseTip = [] {
+        if (!SaveManager::data->tutorialTownHome && TutorialTownUI::instance) TutorialTownUI::instance->SetupHome();
+    };
+    IconTransition::instance->SceneTransition(TownScene(), MainScene(), {this, [this] { ResetMenu(); }},
+                                              {this, offerHouseTip});
 }
 
 void GameManager::GoBackToMainFromTown() {

@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "home/tutorials/TutorialBookUI.h"
 #include "home/tutorials/TutorialMainUI.h"
+#include "home/tutorials/TutorialTownUI.h"
 #include "shell/hub/GameManager.h"
 #include "shell/navigation/IconTransition.h"
 #include "shell/popups/Buttons.h"
@@ -58,11 +59,20 @@ void GameManager::CheckTutorialOnMainMenu() {
         IconTransition::instance->isLoading = true;
         return TutorialMainUI::instance->Setup();
     }
+    if (IsTownLessonDue()) {
+        IconTransition::instance->isLoading = true;
+        return TutorialTownUI::instance->Setup();
+    }
     // Once nothing else is due, the end of the first book opens the lesson of the book menu.
     TryMarkBookTutorialReadyAtEndOfBook1();
     if (!ShouldPrioritizeBookTutorialOnMainMenu() || !TutorialBookUI::instance) return;
     IconTransition::instance->isLoading = true;
     TutorialBookUI::instance->Setup();
+}
+
+bool GameManager::IsTownLessonDue() const {
+    const SaveManager::BookData* record = SaveManager::GetBookData(GetFirstBookGUID());
+    return !SaveManager::data->tutorialTown && record && OpensTown(*record) && TutorialTownUI::instance;
 }
 
 bool GameManager::ShouldPrioritizeBookTutorialOnMainMenu() const {

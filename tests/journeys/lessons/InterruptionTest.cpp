@@ -9,6 +9,10 @@ protected:
     const std::string_view tip = std::get<0>(GetParam()), interruption = std::get<1>(GetParam());
 
     void ReachTip() {
+        if (IsTownLesson()) {
+            StartAtMenu(BeforeTheTown(ReturningPlayer(4)));
+            return FollowTownLessonUntil(tip);
+        }
         if (tip == "hintTip") {
             StartNewInstall();
             return PlayFirstLevelUntil("hintTip");
@@ -37,6 +41,12 @@ protected:
     }
     /// Whatever tip the lesson shows again, until its end.
     void FinishLesson() {
+        if (IsTownLesson()) {
+            FollowTownLessonUntil();
+            EXPECT_TRUE(Saved().tutorialIsoRandom);
+            EXPECT_EQ(Beds(), 1) << "the bed is granted once";
+            return;
+        }
         if (tip == "hintTip") {
             if (!Has("hintTip")) PlayFirstLevelUntil("hintTip");
             FollowTip("hintTip");
@@ -57,6 +67,7 @@ protected:
         }
     }
     bool IsBookLesson() const { return tip == "bookTip" || tip == "pageTip"; }
+    bool IsTownLesson() const { return std::ranges::find(kTownTips, tip) != kTownTips.end(); }
 };
 
 TEST_P(Interruption, StillLeadsToTheLessonsEnd) {
@@ -67,7 +78,8 @@ TEST_P(Interruption, StillLeadsToTheLessonsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTip, Interruption,
-                         testing::Combine(testing::Values("hintTip", "energyTip", "playTip", "bookTip", "pageTip"),
+                         testing::Combine(testing::Values("hintTip", "energyTip", "playTip", "bookTip", "pageTip",
+                                                          "townTip", "houseTip", "bedTip", "shopTip", "randomTip"),
                                           testing::Values("kill", "back", "away")),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));

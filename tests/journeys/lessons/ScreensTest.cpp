@@ -50,6 +50,9 @@ TEST_P(TipScreens, EveryTipSitsOnItsTargetAndIsWhole) {
         FollowTip("bookTip");
         WaitForTip("pageTip");
         ExpectTipOn("pageTip", "bookLevels/page/button");
+
+        StartAtMenu(InLanguage(BeforeTheTown(ReturningPlayer(4)), language));
+        ExpectTownTipsInPlace();
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
