@@ -41,7 +41,7 @@ engine::Sprite SpriteOf(const ui::Button* button) {
 }  // namespace
 
 void AddTownLesson(const HubParts& parts, engine::Object& holder) {
-    TutorialTownUI& lesson = AddLesson(holder, {{"townTip", Text("lessons.townTip")}}, {At({0.5f, 0.3f}, {0, 0})});
+    TutorialTownUI& lesson = AddLesson(holder, {{"townTip", Text("lessons.townTip")}}, {At({0.5f, 0.37f}, {0, 0})});
     lesson.townUI = parts.hub.townButton->Rectangle();
     lesson.townUISprite = SpriteOf(parts.hub.townButton.Get());
 }
