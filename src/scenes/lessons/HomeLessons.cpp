@@ -53,7 +53,7 @@ void AddTownMapLesson(engine::Object& root) {
     lesson.pembleHomeSceneName = kPembleHome;
     if (!plot) return;
     // The frame takes in the house's tag below it too.
-    auto& frame = Picture(*plot, "pembleHouseUI", "ui/rounded", Fill({-20, -20, -20, -110}), Color{1, 1, 1, 0});
+    auto& frame = Picture(*plot, "pembleHouseUI", "ui/rounded", Fill({-20, -20, -20, -135}), Color{1, 1, 1, 0});
     frame.raycastTarget = false;
     lesson.pembleHouseUI = frame.Rectangle();
     lesson.pembleHouseSprite = frame.GetSprite();
