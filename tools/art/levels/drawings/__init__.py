@@ -11,3 +11,4 @@ from .garden import *
 from .bakery import *
 from .music import *
 from .kites import *
+from .weather import *
