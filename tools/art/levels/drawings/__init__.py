@@ -12,3 +12,4 @@ from .bakery import *
 from .music import *
 from .kites import *
 from .weather import *
+from .windmill import *

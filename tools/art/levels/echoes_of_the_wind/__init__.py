@@ -13,6 +13,6 @@ def cover(mood):
 BOOK = Book(__name__, "b2", """
     Echoes of the Wind | Ecos del viento | Les Échos du vent | Ecos do Vento | Эхо ветра | 风的回声 | 風的回聲
     風のこだま | Echo des Windes | Echi del vento | 바람의 메아리 | Tiếng vọng của gió | Gema Angin | เสียงสะท้อนของสายลม""", MOOD, cover,
-            levels=["music-room", "kite-workshop", "weather-station"])
+            levels=["music-room", "kite-workshop", "weather-station", "windmill-loft"])
 
 def generate(): BOOK.write()
