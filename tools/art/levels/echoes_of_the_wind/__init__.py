@@ -6,9 +6,9 @@ MOOD = MOODS[2]
 
 @drawing
 def cover(mood):
-    yield room_shell(mood, 300, 340, paper=leaf_paper) + place(round_window, 0, 80, 166, True, .8) + place(kite, 176, 0, 166, s=.78)
-    yield place(braided_rug, 180, 190, s=.64) + place(plant, 66, 60, s=1.15) + place(sunflowers, 256, 60, s=.72)
-    yield place(fern, 50, 246, s=.8) + place(stump_table, 196, 204, s=.66) + place(teapot, 196, 204, 54, s=.7)
+    yield room_shell(mood, 300, 340, parquet_floor, wave_paper) + place(round_window, 0, 150, 170, True, .7) + place(wind_chimes, 0, 60, 190, True, .72)
+    yield place(kite, 206, 0, 176, s=.62) + place(wind_organ, 30, 0, s=.68) + place(braided_rug, 170, 190, s=.6)
+    yield place(harp, 46, 170, s=.66) + place(sleeping_cat, 180, 190, s=.72) + place(fern, 262, 70, s=.7) + place(songbooks, 236, 250, s=.7)
 
 BOOK = Book(__name__, "b2", """
     Echoes of the Wind | Ecos del viento | Les Échos du vent | Ecos do Vento | Эхо ветра | 风的回声 | 風的回聲
