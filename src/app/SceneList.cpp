@@ -8,6 +8,7 @@
 #include "scenes/menu/MainScene.h"
 #include "scenes/services/AdsDemoScene.h"
 #include "scenes/services/CrossPromoViews.h"
+#include "scenes/services/OfferwallDemo.h"
 #include "scenes/services/OlderAdsDemo.h"
 #include "scenes/services/StickerPackScreen.h"
 #include "scenes/splash/SplashScene.h"
@@ -24,6 +25,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::FrameworkDemoScene());  // for testers, through playtest
     scenes::RegisterHomeScenes(list);
     list.Register(scenes::AdsDemoScene());
+    list.Register(scenes::OfferwallDemoScene());
     list.Register(scenes::CrossPromoDemoScene());
     list.Register(scenes::StickerPackDemoScene());
     list.Register(scenes::OlderAdsDemoScene());

@@ -6,7 +6,7 @@ namespace scenes {
 
 inline constexpr std::string_view kAdsDemoScene = "AdsDemo";
 
-/// For testers: one rewarded test video, the offerwall and its credit. No screen of the game opens it.
+/// For testers: one rewarded test video. No screen of the game opens it.
 engine::SceneDefinition AdsDemoScene();
 
 }  // namespace scenes

@@ -146,6 +146,22 @@ TEST_F(Analytics, TheTestersVideoReportsItsOwnPlacementName) {
     EXPECT_TRUE(Logged("Video Not Finished, no reward"));
 }
 
+TEST_F(Analytics, TheTestersOfferwallAsksForItsPlacementAndShowsNoCreditWithoutOne) {
+    StartAtMenu(PlayerFor(Ending::Completed));
+    Game().LoadScene("OfferwallDemo");
+    EXPECT_FALSE(Has("TestAdScript")) << "the test video keeps a scene of its own";
+    WaitUntil([&] { return !Calls("offerwall", "connect").empty(); }, "the offerwall's connection");
+    Wait(1);
+    ForgetCalls();
+    Tap("showOfferwallButton");
+    Wait(1);
+    const auto requests = Calls("offerwall", "requestPlacement");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].args.Get<std::string>("placement"), "offerwall_unit");
+    EXPECT_TRUE(Calls("offerwall", "showPlacement").empty()) << "the stand-in has no offers";
+    EXPECT_FALSE(Has("offerwallRewardGO"));
+}
+
 }  // namespace
 
 namespace {
