@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/ConvexPolygon.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(channel * 255 + 0.5f); }
 
-Vec2 Magnitudes(Vec2 vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
+/// Exactly opaque white, the usual tint, which needs no arithmetic.
+bool IsWhite(const Color& color) { return std::memcmp(&color, &kWhite, sizeof(Color)) == 0; }
 
 Rect BoundsOf(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
@@ -30,7 +32,14 @@ Pixel Premultiply(Color color) {
             ToByte(alpha)};
 }
 
-inline std::vector<Quad>& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
+void QuadList::Grow() {
+    capacity_ = std::max<std::size_t>(16, 2 * capacity_);
+    auto larger = std::make_unique<Quad[]>(capacity_);
+    std::copy(begin(), end(), larger.get());
+    quads_ = std::move(larger);
+}
+
+inline QuadList& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
     return batchCount_ == 1 && batches_[0].texture == texture ? batches_[0].quads : FindBatch(texture, bounds);
 }
 
@@ -43,28 +52,31 @@ void DrawList::Begin(Vec2 screenSize, Color clearColor) {
 
 void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color) {
     if (color.a <= 0) return;
-    const Pixel pixel = color == kWhite ? Pixel{255, 255, 255, 255} : Premultiply(color);
-    const Vec2 corner = toScreen.Apply(rect.min), across = toScreen.x * rect.Width(), up = toScreen.y * rect.Height();
-    const auto makeQuad = [&] {
-        return Quad{{{corner, uv.min, pixel},
-                     {corner + across, {uv.max.x, uv.min.y}, pixel},
-                     {corner + across + up, uv.max, pixel},
-                     {corner + up, {uv.min.x, uv.max.y}, pixel}}};
+    const Pixel pixel = IsWhite(color) ? Pixel{255, 255, 255, 255} : Premultiply(color);
+    const Vec2 a = toScreen.Apply(rect.min), across = toScreen.x * rect.Width(), up = toScreen.y * rect.Height();
+    const Vec2 b = a + across, c = b + up, d = a + up;
+    const auto fill = [&](Quad& quad) {
+        quad[0] = {a, uv.min, pixel};
+        quad[1] = {b, {uv.max.x, uv.min.y}, pixel};
+        quad[2] = {c, uv.max, pixel};
+        quad[3] = {d, {uv.min.x, uv.max.y}, pixel};
     };
 
-    // Nearly every quad is wholly in sight, and is quicker to measure by its sides than by its corners.
-    const Vec2 middle = corner + (across + up) * 0.5f, reach = (Magnitudes(across) + Magnitudes(up)) * 0.5f;
-    const Rect bounds{middle - reach, middle + reach};
-    if (bounds.IsEmpty() || !Encloses(Clip(), bounds)) return AddQuad(texture, makeQuad());
-    std::vector<Quad>& quads = BatchFor(texture, bounds);
-    quads.push_back(makeQuad());
+    // Nearly every quad is wholly in sight, and goes straight into its batch.
+    const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+    if (bounds.IsEmpty() || !Encloses(Clip(), bounds)) {
+        Quad quad;
+        fill(quad);
+        return AddQuad(texture, quad);
+    }
+    fill(BatchFor(texture, bounds).Append());
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& quad) {
     const Rect bounds = BoundsOf(quad);
     if (bounds.IsEmpty()) return;
     if (Encloses(Clip(), bounds)) {
-        BatchFor(texture, bounds).push_back(quad);
+        BatchFor(texture, bounds).Append() = quad;
     } else if (!Clip().IsEmpty() && bounds.Overlaps(Clip())) {
         AddClipped(texture, quad, bounds.Intersection(Clip()));
     }
@@ -77,7 +89,7 @@ void DrawList::AddTriangle(const Texture* texture, const Vertex& a, const Vertex
 void DrawList::AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds) {
     ConvexPolygon polygon(quad);
     polygon.KeepInside(Clip());
-    polygon.ForEachQuad([&](const Quad& part) { BatchFor(texture, bounds).push_back(part); });
+    polygon.ForEachQuad([&](const Quad& part) { BatchFor(texture, bounds).Append() = part; });
 }
 
 void DrawList::PushClip(const Rect& screenRect) { clips_.push_back(Clip().Intersection(screenRect)); }
@@ -86,7 +98,7 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-std::vector<Quad>& DrawList::FindBatch(const Texture* texture, const Rect& bounds) {
+QuadList& DrawList::FindBatch(const Texture* texture, const Rect& bounds) {
     const IVec2 first(bounds.min * cellsPerPixel_), last(bounds.max * cellsPerPixel_);
     const std::uint64_t columns = (~0ULL << first.x) & (~0ULL >> (kColumns - 1 - last.x));
     const auto touches = [&](const Coverage& coverage) {
@@ -111,7 +123,7 @@ void DrawList::OpenBatch(const Texture* texture) {
         coverages_.emplace_back();
     }
     batches_[batchCount_].texture = texture;
-    batches_[batchCount_].quads.clear();
+    batches_[batchCount_].quads.Clear();
     coverages_[batchCount_].fill(0);
     ++batchCount_;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,31 @@ using Quad = std::array<Vertex, 4>;
 
 Pixel Premultiply(Color color);
 
+/// A batch's quads, in one block that keeps its memory from frame to frame, so that appending seldom allocates.
+/// It reads like a vector.
+class QuadList {
+public:
+    /// A new quad at the end, for the caller to fill in.
+    Quad& Append() {
+        if (count_ == capacity_) Grow();
+        return quads_[count_++];
+    }
+    void Clear() { count_ = 0; }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Quad* begin() const { return quads_.get(); }
+    const Quad* end() const { return quads_.get() + count_; }
+    const Quad& operator[](std::size_t index) const { return quads_[index]; }
+    const Quad& front() const { return quads_[0]; }
+
+private:
+    void Grow();
+
+    std::unique_ptr<Quad[]> quads_;
+    std::size_t count_ = 0, capacity_ = 0;
+};
+
 /// What one frame shows, back to front. Each quad joins the earliest batch of its texture that it can reach without
 /// passing under something it overlaps, so interleaved pictures and text make few draw calls. Memory is kept for reuse.
 class DrawList {
@@ -31,7 +57,7 @@ public:
     /// One draw call. Without a texture its quads are plain colour.
     struct Batch {
         const Texture* texture = nullptr;
-        std::vector<Quad> quads;
+        QuadList quads;
     };
 
     /// Empties the list for a new frame.
@@ -59,8 +85,8 @@ private:
     using Coverage = std::array<std::uint64_t, kRows>;
 
     void AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds);
-    std::vector<Quad>& BatchFor(const Texture* texture, const Rect& bounds);
-    std::vector<Quad>& FindBatch(const Texture* texture, const Rect& bounds);
+    QuadList& BatchFor(const Texture* texture, const Rect& bounds);
+    QuadList& FindBatch(const Texture* texture, const Rect& bounds);
     void OpenBatch(const Texture* texture);
 
     std::vector<Batch> batches_;

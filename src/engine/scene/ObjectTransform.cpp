@@ -30,12 +30,13 @@ void Object::MarkWorldStale() {
     for (const auto& child : children_) child->Moved();
 }
 
+/// A scene's root never moves, so a top-level object's world transform is its own.
 void Object::RefreshWorld() const {
     world_ = Affine::From(position_, rotation_, scale_);
     depth_ = position_.z;
-    if (parent_) {
-        world_ = parent_->LocalToWorld() * world_;
-        depth_ += parent_->depth_;
+    if (const Object* parent = Parent()) {
+        world_ = parent->LocalToWorld() * world_;
+        depth_ += parent->depth_;
     }
     isWorldStale_ = false;
 }
