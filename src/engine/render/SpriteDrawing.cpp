@@ -22,18 +22,6 @@ void DrawPatch(DrawList& list, const Affine& toScreen, const Patch& patch, Color
     list.AddQuad(patch.texture.get(), toScreen, patch.rect, patch.uv, color);
 }
 
-void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha,
-                  const Material& material) {
-    const float opacity = Clamp01(2 * alpha);
-    if (const float fade = Clamp01(material.shadowFade); fade > 0) {
-        Affine dropped = toScreen;
-        dropped.origin.y -= glm::length(toScreen.y) * sprite.rimWidth * kShadowDropInRims * fade;
-        DrawPatch(list, dropped, sprite.shadow, kShadowColor.WithAlpha(kShadowColor.a * Clamp01(2 * fade) * alpha));
-    }
-    const Color rim = material.outlineColor;
-    DrawPatch(list, toScreen, sprite.rim, rim.WithAlpha(rim.a * Clamp01(material.outlineFade) * opacity));
-}
-
 /// A stretch of one axis, and the texture coordinates that it shows.
 struct Span {
     float from, to, uvFrom, uvTo;
@@ -143,11 +131,16 @@ void DrawSector(DrawList& list, const Affine& toScreen, const Patch& frame, cons
 
 }  // namespace
 
-void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, Color tint, const Material& material) {
-    const SpriteData& data = sprite.Data();
-    if ((material.outlineFade > 0 || material.shadowFade > 0) && data.rim.texture)
-        DrawDressing(list, toScreen, data, tint.a, material);
-    if (sprite) DrawPatch(list, toScreen, data.picture, tint);
+void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha,
+                  const Material& material) {
+    const float opacity = Clamp01(2 * alpha);
+    if (const float fade = Clamp01(material.shadowFade); fade > 0) {
+        Affine dropped = toScreen;
+        dropped.origin.y -= glm::length(toScreen.y) * sprite.rimWidth * kShadowDropInRims * fade;
+        DrawPatch(list, dropped, sprite.shadow, kShadowColor.WithAlpha(kShadowColor.a * Clamp01(2 * fade) * alpha));
+    }
+    const Color rim = material.outlineColor;
+    DrawPatch(list, toScreen, sprite.rim, rim.WithAlpha(rim.a * Clamp01(material.outlineFade) * opacity));
 }
 
 void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color tint,

@@ -14,8 +14,17 @@ namespace engine {
 /// material's colour, not the tint, and stays solid down to half opacity, so that it stands out around a silhouette.
 void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Rect& rect, Color tint,
                 const Material& material);
-/// The same at the sprite's own size, about its pivot.
-void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, Color tint, const Material& material);
+/// The shadow and the rim that the material asks for, under the sprite; its picture goes on top.
+void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha,
+                  const Material& material);
+/// The same at the sprite's own size, about its pivot. Inline, as it draws nearly every sprite in the world.
+inline void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, Color tint,
+                       const Material& material) {
+    const SpriteData& data = sprite.Data();
+    if ((material.outlineFade > 0 || material.shadowFade > 0) && data.rim.texture)
+        DrawDressing(list, toScreen, data, tint.a, material);
+    if (sprite) list.AddQuad(data.picture.texture.get(), toScreen, data.picture.rect, data.picture.uv, tint);
+}
 
 void DrawSolid(DrawList& list, const Affine& toScreen, const Rect& rect, Color color);
 
