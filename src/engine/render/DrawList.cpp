@@ -33,7 +33,7 @@ Pixel Premultiply(Color color) {
 }
 
 void QuadList::Grow() {
-    capacity_ = std::max<std::size_t>(16, 2 * capacity_);
+    capacity_ = std::max<std::size_t>(8, 2 * capacity_);
     auto larger = std::make_unique<Quad[]>(capacity_);
     std::copy(begin(), end(), larger.get());
     quads_ = std::move(larger);

@@ -52,7 +52,7 @@ void RenderQueue::DrawFrame() {
     const auto overlays =
         std::ranges::partition_point(ungrouped, [](const Entry& entry) { return !entry.key.isOverlay; });
     for (const Camera* view : views_) DrawView(*view, {ungrouped.begin(), overlays});
-    for (const Entry& entry : std::span(overlays, ungrouped.end())) Draw(entry, Affine{});
+    DrawEach({overlays, ungrouped.end()}, Affine{}, [](const Entry&) { return true; });
 }
 
 void RenderQueue::UpdateMembership() {
@@ -98,21 +98,28 @@ void RenderQueue::ChooseViews() {
     if (topClearing != views_.rend()) views_.erase(views_.begin(), topClearing.base() - 1);
 }
 
-inline void RenderQueue::Draw(const Entry& entry, const Affine& worldToScreen) {
-    Guard([&] { entry.renderer->Draw(list_, worldToScreen); });
+template <class Shows>
+void RenderQueue::DrawEach(std::span<const Entry> entries, const Affine& worldToScreen, Shows shows) {
+    // One guard for the lot rather than one for each, which picks up after a renderer that throws.
+    for (auto next = entries.begin(); next != entries.end();) {
+        const bool isDone = Guard([&] {
+            for (; next != entries.end(); ++next)
+                if (shows(*next)) next->renderer->Draw(list_, worldToScreen);
+        });
+        if (!isDone) ++next;
+    }
 }
 
 void RenderQueue::DrawView(const Camera& view, std::span<const Entry> entries) {
     const bool isMain = &view == MainCamera();
-    const Affine worldToScreen = view.WorldToScreen();
-    for (const Entry& entry : entries) {
+    DrawEach(entries, view.WorldToScreen(), [&](const Entry& entry) {
         const Camera* named = entry.renderer->camera.Get();
-        if (named ? named == &view : isMain) Draw(entry, worldToScreen);
-    }
+        return named ? named == &view : isMain;
+    });
 }
 
 void RenderQueue::DrawGroup(const SortingGroup& group, const Affine& worldToScreen) {
-    for (const Entry& entry : MembersOf(group.age_)) Draw(entry, worldToScreen);
+    DrawEach(MembersOf(group.age_), worldToScreen, [](const Entry&) { return true; });
 }
 
 std::span<const RenderQueue::Entry> RenderQueue::MembersOf(std::uint64_t group) const {

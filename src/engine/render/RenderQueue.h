@@ -57,7 +57,9 @@ private:
     void Sort();
     void ChooseViews();
     void DrawView(const Camera& view, std::span<const Entry> entries);
-    void Draw(const Entry& entry, const Affine& worldToScreen);
+    /// Draws those of `entries` that `shows` picks. One that throws is logged, and the rest still draw.
+    template <class Shows>
+    void DrawEach(std::span<const Entry> entries, const Affine& worldToScreen, Shows shows);
     std::span<const Entry> MembersOf(std::uint64_t group) const;
 
     std::vector<Camera*> cameras_;      ///< oldest first

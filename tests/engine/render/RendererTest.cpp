@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/EngineTest.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +20,12 @@ public:
 
 private:
     std::string& page_;
+};
+
+/// Draws nothing but trouble.
+class Failing : public Renderer {
+public:
+    void Draw(DrawList&, const Affine&) override { throw std::runtime_error("torn page"); }
 };
 
 class RendererTest : public EngineTest {
@@ -76,6 +84,21 @@ TEST_F(RendererTest, AGroupSortsAsOne) {
     EXPECT_EQ(Drawn(), "abecd");
     group.SetEnabled(false);
     EXPECT_EQ(Drawn(), "baecd");
+}
+
+TEST_F(RendererTest, OneThatThrowsIsLoggedAndTheRestStillDraw) {
+    Object& outer = Object::Create("outer");
+    outer.Add<SortingGroup>().sortingOrder = 1;
+    Mark("a");
+    Object::Create("broken").Add<Failing>();
+    Mark("c", 0, 0, &outer);
+    outer.AddChild("broken").Add<Failing>().sortingOrder = 1;
+    Mark("d", 2, 0, &outer);
+    Object::Create("broken").Add<Failing>().overlay = true;
+    Mark("e").overlay = true;
+    Mark("b");
+    EXPECT_EQ(Drawn(), "abcde");
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(RendererTest, AClearingCameraHidesThoseBelowItAndTakesOverTheWorld) {
