@@ -15,7 +15,7 @@ mat = room.put(braided_rug, 260, 300, stage=0, s=.8, silhouette=True, colours=(D
 desk = room.put(chart_desk, 40, 0, stage=0, silhouette=True)
 room.put(logbook, 110, 60, 118, stage=2, on=desk)
 room.put(weathervane, 220, 50, 118, stage=3, s=.9, on=desk, motion="rock")
-room.put(telescope, 470, 90, stage=1, silhouette=True)
+room.put(telescope, 470, 90, stage=1, mark=True)
 seat = room.put(armchair, 4, 400, stage=0, turn=True, silhouette=True)
 room.put(sleeping_cat, 80, 470, 86, stage=3, s=.8, on=seat, shadow=False, motion="pulse")
 room.put(floor_lamp, 60, 580, stage=2, s=.9, by=seat, motion="pulse")
@@ -26,7 +26,7 @@ room.put(teapot, 250, 450, 90, stage=2, s=.8, on=table)
 vane = room.put(anemometer, 520, 300, stage=1, silhouette=True, motion="sway")
 room.put(rain_gauge, 440, 330, stage=3, by=vane)
 room.put(rain_gauge, 560, 420, stage=3, by=vane)
-room.put(weather_balloon, 460, 540, stage=3, silhouette=True, motion="bob")
+room.put(weather_balloon, 460, 540, stage=3, by=vane, motion="bob")
 room.put(fern, 560, 200, stage=1, silhouette=True, motion="sway")
 
 room.say("burdock", "puzzled", """
