@@ -182,6 +182,9 @@ TEST_F(CrossPromoTest, FetchesNothingFromAContentHostThatIsNoWebAddress) {
 /// Answers for the apps that it knows, and cannot tell for the others.
 class Installed : public engine::InstalledApps {
 public:
+    int contexts = 0;
+
+    void setContext() override { ++contexts; }
     bool appInstalledOrNot(const std::string& packageName) override {
         if (packageName == "com.example.cakes") return true;
         throw std::runtime_error("no answer");
@@ -191,9 +194,11 @@ public:
 TEST_F(CrossPromoTest, AnInstalledAppIsNotPromotedAndOneThatCannotBeToldStaysEligible) {
     config = ReplaceAll(config, R"("weight": 0)", R"("weight": 2)");
     StartGame();
-    engine::App().AllPorts().Provide<engine::InstalledApps>(std::make_shared<Installed>());
+    const auto installed = std::make_shared<Installed>();
+    engine::App().AllPorts().Provide<engine::InstalledApps>(installed);
     WaitForRequests(2);
     Wait(1);
+    EXPECT_EQ(installed->contexts, 1) << "the checker is handed its context once, before its first answer";
     EXPECT_THAT(Downloads(Requests()), testing::ElementsAre("boats/boat-icon.png"));
     EXPECT_TRUE(Logged("[CrossPromo] app cakes won't be advertised as already installed"));
     EXPECT_TRUE(Logged("[CrossPromo] can't test if com.example.boats app installed. Reason: no answer"));

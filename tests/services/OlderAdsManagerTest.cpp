@@ -104,15 +104,24 @@ TEST_F(OlderAdsManager, ASecondRequestDuringAVideoShowsNothing) {
     EXPECT_THAT(ends, ElementsAre(End{true, "second", false}));
 }
 
-TEST_F(OlderAdsManager, ShowsInterstitialsToAdultsOnly) {
-    for (const auto& [prefs, shown] : {std::pair{R"({"PlayerAge": 30})", 1u}, {R"({"PlayerAge": 12})", 0u}}) {
+TEST_F(OlderAdsManager, ShowsInterstitialsToEveryPlayerAndReportsAShowWithoutAnAdAsAFailedClose) {
+    for (const char* prefs : {R"({"PlayerAge": 30})", R"({"PlayerAge": 12})"}) {
         StartManager(prefs);
+        std::vector<bool> closes;
+        manager->onInterstitialClosed.Add(*manager,
+                                          [&closes](bool normal, const std::optional<engine::AdError>& error) {
+                                              closes.push_back(normal && !error);
+                                          });
         Wait(2);
         manager->LoadInterstitial();
         Wait(2);
         manager->ShowInsterstitial("menu");
+        Wait(4);
+        manager->ShowInsterstitial("menu");
         Wait(1);
-        EXPECT_EQ(Calls("ads", "showInterstitial").size(), shown) << prefs;
+        EXPECT_EQ(Calls("ads", "showInterstitial").size(), 2u) << prefs;
+        EXPECT_THAT(closes, ElementsAre(true, false)) << prefs;
+        EXPECT_TRUE(Logged("InterstitialAdShowFailedEvent")) << prefs;
         Kill();
         ForgetCalls();
     }

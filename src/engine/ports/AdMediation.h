@@ -87,7 +87,7 @@ public:
     virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement) = 0;
 
     Event<std::string> onInterstitialLoaded;
-    Event<AdError> onInterstitialLoadFailed;
+    Event<AdError> onInterstitialLoadFailed, onInterstitialShowFailed;
     Event<> onInterstitialDisplayed, onInterstitialClicked, onInterstitialClosed;
 
     // Banners.

@@ -144,7 +144,8 @@ bool AdMediationStandIn::IsInterstitialReady(const std::string&) { return isInte
 
 void AdMediationStandIn::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {
     RecordCall("ads", "showInterstitial", {{"adUnitId", adUnitId}, {"placement", placement}});
-    if (!std::exchange(isInterstitialLoaded_, false)) return;
+    if (!std::exchange(isInterstitialLoaded_, false))
+        return Later([this] { onInterstitialShowFailed.Invoke({509, "Show Fail: no ad loaded"}); });
     Later([this, placement] {
         onInterstitialDisplayed.Invoke();
         onImpression.Invoke(ImpressionOf(placement, "interstitial"));

@@ -73,13 +73,14 @@ engine::Routine CrossPromoItem::TrackImpression(std::string appName, std::string
 
 void CrossPromoItem::HideItem(AdDirection direction) {
     if (!_isShowing) return GetObject().SetActive(false);
-    if (direction == AdDirection::None || !FindAnimator()) {
+    if (direction == AdDirection::None) {
         OnCloseCrossPromo.Invoke();
         GetObject().SetActive(false);
         _isShowing = false;
         return;
     }
-    animatorController->SetTrigger(Exit);
+    // Without an animator the exit wait ends at its first check.
+    if (engine::Animator* animator = FindAnimator()) animator->SetTrigger(Exit);
     StartTask(this, WaitForExit());
 }
 

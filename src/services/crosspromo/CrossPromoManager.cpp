@@ -96,14 +96,15 @@ engine::Routine CrossPromoManager::LoadConfig() {
         engine::log::Error("[CrossPromo] Store id isn't set. Cross Promo will not work.");
         co_return;
     }
-    std::string category = AgeGroupName(_ageGroup);
-    category[0] = char(std::tolower(category[0]));
+    const char* category = _ageGroup == AgeGroup::Kid ? "kid" : "adult";
     const engine::WebCall call = engine::SendWebRequest(
         engine::WebRequest::Post(GraphApi(), ConfigQuery(googleId, category), "application/json; charset=UTF-8"));
     AWAIT(call);
-    if (!call->Succeeded()) {
-        engine::log::Error("[CrossPromo] API Error: {}", call->error);
-        co_return;
+    switch (call->result) {
+        case engine::WebResult::Success: break;
+        case engine::WebResult::ConnectionError:
+        case engine::WebResult::ProtocolError: engine::log::Error("[CrossPromo] API Error: {}", call->error); co_return;
+        default: engine::log::Info("[CrossPromo] wrong result argument"); co_return;
     }
     engine::log::Info("[CrossPromo] Config json from API: {}", call->body);
     const std::optional<CrossPromoData> reply = CrossPromoData::Read(call->body);

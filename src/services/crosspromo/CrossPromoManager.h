@@ -8,6 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "services/crosspromo/CrossPromoNextAdSetup.h"
 
+namespace engine {
+class InstalledApps;
+}
+
 namespace VelomarkCrossPromo {
 
 class CrossPromoItem;
@@ -86,6 +90,8 @@ private:
     CrossPromo::CrossPromoNextAdSetup _nextAdSetup;
     engine::Ref<CrossPromoItem> _largeBanner, _icon, _popup, _rectangle, _fullscreen;
     AgeGroup _ageGroup = AgeGroup::Unknown;
+    /// The installed-app checker that was last handed its context; only compared, never called through.
+    const engine::InstalledApps* _getApps = nullptr;
 };
 
 }  // namespace VelomarkCrossPromo

@@ -119,6 +119,10 @@ bool CrossPromoManager::CheckGooglePackageForInstall(const std::string& googlePa
     engine::InstalledApps* apps = engine::App().FindPort<engine::InstalledApps>();
     if (!apps) return false;
     try {
+        if (apps != _getApps) {
+            _getApps = apps;
+            apps->setContext();
+        }
         return apps->appInstalledOrNot(googlePackageName);
     } catch (const std::exception& failure) {
         engine::log::Warning("[CrossPromo] can't test if {} app installed. Reason: {}", googlePackageName,

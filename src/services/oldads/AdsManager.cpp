@@ -48,6 +48,10 @@ void AdsManager::OnEnable() {
         engine::log::Info("InterstitialAdShowSucceededEvent");
         onInterstitialOpened.Invoke();
     });
+    service.onInterstitialShowFailed.Add(this, [this](const engine::AdError& error) {
+        engine::log::Info("InterstitialAdShowFailedEvent");
+        onInterstitialClosed.Invoke(false, error);
+    });
     service.onInterstitialClicked.Add(this, [this] {
         engine::log::Info("InterstitialAdClickedEvent");
         onInterstitialClicEvent.Invoke();
@@ -71,6 +75,7 @@ void AdsManager::OnDisable() {
     service.onRewardedShowFailed.Remove(this);
     service.onInterstitialLoaded.Remove(this);
     service.onInterstitialLoadFailed.Remove(this);
+    service.onInterstitialShowFailed.Remove(this);
     service.onImpression.Remove(this);
 }
 
@@ -208,12 +213,8 @@ void AdsManager::LoadInterstitial() {
 
 void AdsManager::ShowInsterstitial(const std::string& placement) {
     engine::log::Info("{}, ShowInsterstitial", Name());
-    // Like every other ad path, this one asks about the player first: a minor is shown no interstitial.
-    if (CCPA::isMinor()) {
-        engine::log::Info("{}, no interstitial for a minor", Name());
-        onInterstitialClosed.Invoke(false, engine::AdError{0, "minor"});
-        return;
-    }
+    // Unlike the newer service, this one shows interstitials to every player; a minor's ads were already marked
+    // child-directed at start-up.
     Service().ShowInterstitial(engine::Deployment().Get("interstitialAdUnit"), placement);
 }
 

@@ -57,7 +57,7 @@ public:
     void ShowVideo(const std::string& placementNameToShow);
     void LoadRewardedVideo();
     void LoadInterstitial();
-    /// For an adult; a minor's request ends at once as a failure.
+    /// For every player, minors included.
     void ShowInsterstitial(const std::string& placement);
     void CreateSegment(const std::string& segmentString);
     static void OpenTestSuite();
