@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiTest.h"
 #include "home/tutorials/SpotlightVeil.h"
+#include "home/tutorials/TutorialLevel.h"
 #include "home/tutorials/TutorialMasking.h"
 
 namespace {
@@ -94,6 +95,19 @@ TEST_F(Spotlight, AMissingPartShowsNothingAndBindsNothing) {
     EXPECT_FALSE(spotlight.raycastDisabled);
     spotlight.OnMaskButtonInput();
     EXPECT_THAT(steps, testing::IsEmpty());
+}
+
+TEST_F(Spotlight, AHintLessonThatCannotPointAtTheButtonLeavesTheLevelAnswering) {
+    TutorialLevel* lesson = nullptr;
+    engine::Build([&] {
+        lesson = &root.Add<TutorialLevel>();
+        lesson->showHintTutorialImage = *target.Get<ui::Image>();
+        lesson->showHintTutorialObject = AddBox(root, {0, 0}, {1080, 1920}, "overlay");
+    });
+    spotlight.maskSelection = nullptr;
+    EXPECT_FALSE(lesson->ShowHintTutorialFTUE()) << "a later frame tries again";
+    EXPECT_FALSE(lesson->ShouldLockGuessStoryInputForShowHintFTUE());
+    EXPECT_FALSE(lesson->showHintTutorialObject->ActiveSelf());
 }
 
 }  // namespace

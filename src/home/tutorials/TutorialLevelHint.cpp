@@ -38,8 +38,16 @@ bool TutorialLevel::ShowHintTutorialFTUE() {
     if (handObject) HideHandNow();
 
     const engine::Sprite sprite = showHintTutorialImage->GetSprite();
-    spotlight->MaskTargetOnCanvas(&showHintTutorialImage->Rectangle(), &sprite, false, true,
-                                  {this, [this] { CompleteShowHintFTUE(); }});
+    if (!spotlight->MaskTargetOnCanvas(&showHintTutorialImage->Rectangle(), &sprite, false, true,
+                                       {this, [this] { CompleteShowHintFTUE(); }})) {
+        // Nothing could be pressed to end the lesson: the level answers again, and the next try may show it.
+        isShowHintFTUEActive = false;
+        if (showHintTutorialObject) {
+            engine::CancelTweens(*showHintTutorialObject);
+            showHintTutorialObject->SetActive(false);
+        }
+        return false;
+    }
     // This lesson brings its own hand.
     if (spotlight->pointer) spotlight->pointer->SetActive(false);
     StartBobbingHand();
