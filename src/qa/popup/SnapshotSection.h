@@ -86,7 +86,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Bind();
-    void Notice(const std::string& text);
+    void Notice(const std::string& text, const std::string& button = "OK");
     void Waiting(const std::string& text);
     void ForgetServerEvents();
     static void Turn(ui::Button& arrow, bool open);

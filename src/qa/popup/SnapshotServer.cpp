@@ -13,9 +13,9 @@ namespace Velomark::VeloFramework {
 using ::VeloFramework::Cheats::CheatsManager;
 using ::VeloFramework::Cheats::SnapShot;
 
-void SnapshotCheatsUISection::Notice(const std::string& text) {
+void SnapshotCheatsUISection::Notice(const std::string& text, const std::string& button) {
     Warning->CloseWarning();
-    Warning->SetTexts(text, "OK", "");
+    Warning->SetTexts(text, button, "");
     Warning->SetCallBacks({this, [] {}});
     Warning->ShowWarning();
 }
@@ -67,7 +67,7 @@ void SnapshotCheatsUISection::OnDownloadButtonClick() {
     if (!id) return;
     for (const SnapShot& record : CheatsManager::GetAllSnapShots())
         if (record.IDServer() == *id)
-            return Notice("The snapshot " + text + " already exist with the name " + record.Name());
+            return Notice("The snapshot " + text + " already exist with the name " + record.Name(), "Ok");
     if (!CheatsManager::Hub() || !CheatsManager::SHDB->get()) return;  // no database: nothing is sent
     Waiting("Downloading...");
     CheatsManager::OnDownloadSetSuccess->Add(this, [this] {

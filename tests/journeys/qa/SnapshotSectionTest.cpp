@@ -116,6 +116,7 @@ TEST_F(SnapshotSectionTest, DownloadsByServerIdAndRefusesOneItHolds) {
 
     Tap("download");
     EXPECT_TRUE(Shows("The snapshot 123 already exist with the name From the server"));
+    EXPECT_EQ(TextOf("warningYes"), "Ok");
     Wait(0.3);
     EXPECT_EQ(RequestCount(), 1u);
 }
