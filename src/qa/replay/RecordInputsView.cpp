@@ -42,7 +42,7 @@ void RecordInputsView::OnDisable() {
 }
 
 void RecordInputsView::OnReading(bool isReading) {
-    saveReplay->SetActive(false);
+    saveReplay->SetActive(!isReading);
     recUI->SetActive(!isReading);
     topMenu->SetActive(!isReading);
 }
