@@ -1,7 +1,7 @@
 #include "home/shop/IsometricShopManager.h"
+#include "journeys/lessons/LessonJourney.h"
 #include "qa/panel/CheatPanel.h"
 #include "shell/hub/GameManager.h"
-#include "support/Journey.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using Pemblenook::CheatsManager;
 
 constexpr std::string_view kDailyLife = "2905f4ad-f56d-4c6e-89a1-1535aeb6d635";
 
-class CheatPanelTest : public Journey {
+class CheatPanelTest : public LessonJourney {
 protected:
     CheatPanelTest() { options.development = true; }
 
@@ -34,6 +34,10 @@ protected:
     void PressAndReload(std::string_view method) {
         Press(method);
         WaitForBoot();
+    }
+    static std::string LastLevelOfBook1() {
+        const auto levels = AllLevels();
+        return std::ranges::find_if(levels, [](const Level& level) { return level.isLastOfBook; })->room.id;
     }
     SaveManager::BookData BookRecord(const SaveManager::Data& save, std::string_view guid) {
         for (const auto& book : save.bookData)
@@ -196,21 +200,21 @@ TEST_F(CheatPanelTest, ButtonsThatRestartTheGameLeaveTheirStateInTheSave) {
     EXPECT_FALSE(Saved().tutorialLevel);  // a new player's game
 }
 
+/// Each staging button, with the restart that it asks for, and then the lesson that it stages, reached by touch at
+/// its usual entry: the main menu, the next trip to the town, the next entry into Pemble's house or the end of book 1.
 TEST_F(CheatPanelTest, EachStagingButtonLeadsToItsLesson) {
-    StartAtMenu(3);
-    OpenList();
-    PressAndReload("StageEnergyTutorial");
-    WaitFor("energyTip");
-    EXPECT_FALSE(Saved().tutorialEnergy);
-
     struct Stage {
-        std::string_view method;
-        bool town, townHome, isoRoom, isoShop;
+        std::string_view method, tip, target;  // no target: the bed's tip points with the hand alone
+        bool town, townHome, isoRoom, isoShop, clearsRooms;
     };
-    for (const Stage& stage : {Stage{"StageTownTutorial", false, false, false, false},
-                               Stage{"StageTownHomeTutorial", true, false, false, false},
-                               Stage{"StageIsoRoomTutorial", true, true, false, false},
-                               Stage{"StageIsoShopTutorial", true, true, true, false}}) {
+    const std::string book1 = "simpleScrollSnap/b1";
+    for (const Stage& stage :
+         {Stage{"StageEnergyTutorial", "energyTip", "energyUI", false, true, true, true, false},
+          Stage{"StageTownTutorial", "townTip", "townButton", false, false, false, false, true},
+          Stage{"StageTownHomeTutorial", "houseTip", "pembleHouseUI", true, false, false, false, true},
+          Stage{"StageIsoRoomTutorial", "bedTip", "", true, true, false, false, true},
+          Stage{"StageIsoShopTutorial", "shopTip", "furnitureShopButton", true, true, true, false, true},
+          Stage{"StageBookTutorial", "bookTip", book1, true, true, true, true, false}}) {
         SCOPED_TRACE(stage.method);
         SaveManager::Data save = ReturningPlayer(3);
         save.furnitureBag.push_back({"chair", 1});
@@ -222,15 +226,33 @@ TEST_F(CheatPanelTest, EachStagingButtonLeadsToItsLesson) {
         EXPECT_EQ(saved.tutorialTownHome, stage.townHome);
         EXPECT_EQ(saved.tutorialIsoRoom, stage.isoRoom);
         EXPECT_EQ(saved.tutorialIsoShop, stage.isoShop);
-        EXPECT_TRUE(saved.furnitureBag.empty());
-        EXPECT_GE(BookRecord(saved, "b1").currentLevel, 4);
-    }
+        EXPECT_EQ(saved.furnitureBag.empty(), stage.clearsRooms);
+        if (stage.clearsRooms) {
+            EXPECT_GE(BookRecord(saved, "b1").currentLevel, 4);
+        }
 
-    StartAtMenu(3);
-    OpenList();
-    PressAndReload("StageBookTutorial");
-    EXPECT_TRUE(Logged("[Cheat] StageBookTutorial — reloading"));
-    EXPECT_FALSE(BookRecord(Saved(), "b1").levelData.back().completed);
+        if (stage.tip == "energyTip") {
+            EXPECT_FALSE(saved.tutorialEnergy);
+            WaitForTip(stage.tip);
+        } else if (stage.tip == "bookTip") {
+            EXPECT_FALSE(BookRecord(saved, "b1").levelData.back().completed);
+            WaitForTransition();
+            Tap("playButton");
+            PlayLevel(LastLevelOfBook1());
+            WaitForScene("Main");
+            WaitForTip(stage.tip);
+        } else {
+            if (stage.tip == "bedTip" || stage.tip == "shopTip") {  // the way to the room is the player's own
+                WaitForTransition();
+                Tap("townButton");
+            }
+            FollowTownLessonUntil(stage.tip);
+        }
+        if (stage.target.empty())
+            ExpectTooltipWhole(stage.tip);
+        else
+            ExpectTipOn(stage.tip, stage.target);
+    }
 }
 
 TEST_F(CheatPanelTest, ResettingTheLastCompletedLevelReopensItOnce) {
