@@ -17,14 +17,24 @@ public:
     virtual void RequestPlacement(const std::string& placement) = 0;
     virtual void ShowPlacement(const std::string& placement) = 0;
     virtual void AskCurrencyBalance() = 0;
+    /// Tells the service that the placement's purchase or reward request has been dealt with.
+    virtual void CompleteActionRequest(const std::string& placement) = 0;
 
     Event<> onConnected;
     Event<int, std::string> onConnectFailed;
     /// The placement, whether it has content, and the reason of a failure ("" on success).
     Event<std::string, bool, std::string> onPlacementRequest;
+    /// The placement and whether it has content to show.
+    Event<std::string, bool> onContentReady;
     Event<std::string> onContentShown, onContentDismissed;
+    /// The placement asks for a purchase or for a reward; either is completed with `CompleteActionRequest`.
+    Event<std::string> onPurchaseRequest, onRewardRequest;
     /// The currency's name and its balance.
     Event<std::string, int> onBalance;
+    /// The currency's name and its balance after an award or a spend.
+    Event<std::string, int> onAwarded, onSpent;
+    /// The error of a failed award, spend or balance request.
+    Event<std::string> onAwardFailed, onSpendFailed, onBalanceFailed;
     /// The currency's name and what the player earned.
     Event<std::string, int> onEarnedCurrency;
 };

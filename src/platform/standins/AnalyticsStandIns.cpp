@@ -51,4 +51,8 @@ void OfferwallStandIn::AskCurrencyBalance() {
     engine::Delay(this, 0, [this] { onBalance.Invoke("credits", 0); }).IgnoreTimeScale();
 }
 
+void OfferwallStandIn::CompleteActionRequest(const std::string& placement) {
+    RecordCall("offerwall", "completeActionRequest", {{"placement", placement}});
+}
+
 }  // namespace platform

@@ -23,6 +23,7 @@ public:
     void RequestPlacement(const std::string& placement) override;
     void ShowPlacement(const std::string& placement) override;
     void AskCurrencyBalance() override;
+    void CompleteActionRequest(const std::string& placement) override;
 
 private:
     bool isConnected_ = false;

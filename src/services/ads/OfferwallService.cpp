@@ -25,6 +25,18 @@ void OfferwallService::OnEnable() {
     wall.onPlacementRequest.Add(this, [this](const std::string& placement, bool hasContent, const std::string& why) {
         OnPlacementRequest(placement, hasContent, why);
     });
+    wall.onContentReady.Add(this, [](const std::string& placement, bool hasContent) {
+        engine::log::Info("WGPlacement. HandlePlacementContentReady for placement: {}", placement);
+        if (!hasContent) engine::log::Info("WGPlacement. no content");
+    });
+    wall.onPurchaseRequest.Add(this, [](const std::string& placement) {
+        engine::log::Info("WGPlacement. HandleOnPurchaseRequest");
+        Wall().CompleteActionRequest(placement);
+    });
+    wall.onRewardRequest.Add(this, [](const std::string& placement) {
+        engine::log::Info("WGPlacement. HandleOnRewardRequest");
+        Wall().CompleteActionRequest(placement);
+    });
     wall.onContentShown.Add(this,
                             [](const std::string&) { engine::log::Info("WGPlacement. HandlePlacementContentShow"); });
     wall.onContentDismissed.Add(
@@ -34,6 +46,7 @@ void OfferwallService::OnEnable() {
                           balance);
         engine::Prefs().SetInt("currentEarnedCurrencyBalance", balance);
     });
+    AddCurrencyHandlers(wall);
     wall.onEarnedCurrency.Add(this, [this](const std::string& currency, int amount) {
         engine::log::Info("Wallgate. HandleEarnedCurrency: currencyName: {}, amount: {}", currency, amount);
         onOfferwallCreditAvaible.Invoke(amount);
@@ -46,10 +59,36 @@ void OfferwallService::OnDisable() {
     wall.onConnected.Remove(this);
     wall.onConnectFailed.Remove(this);
     wall.onPlacementRequest.Remove(this);
+    wall.onContentReady.Remove(this);
+    wall.onPurchaseRequest.Remove(this);
+    wall.onRewardRequest.Remove(this);
     wall.onContentShown.Remove(this);
     wall.onContentDismissed.Remove(this);
     wall.onBalance.Remove(this);
+    wall.onAwarded.Remove(this);
+    wall.onSpent.Remove(this);
+    wall.onAwardFailed.Remove(this);
+    wall.onSpendFailed.Remove(this);
+    wall.onBalanceFailed.Remove(this);
     wall.onEarnedCurrency.Remove(this);
+}
+
+void OfferwallService::AddCurrencyHandlers(engine::Offerwall& wall) {
+    wall.onAwarded.Add(this, [](const std::string& currency, int balance) {
+        engine::log::Info("Wallgate. HandleAwardCurrencySucceeded: currencyName: {}, balance: {}", currency, balance);
+    });
+    wall.onSpent.Add(this, [](const std::string& currency, int balance) {
+        engine::log::Info("Wallgate. HandleSpendCurrencyResponse: currencyName: {}, balance: {}", currency, balance);
+    });
+    wall.onAwardFailed.Add(this, [](const std::string& error) {
+        engine::log::Info("Wallgate. HandleAwardCurrencyResponseFailure: {}", error);
+    });
+    wall.onSpendFailed.Add(this, [](const std::string& error) {
+        engine::log::Info("Wallgate. HandleSpendCurrencyResponseFailure: {}", error);
+    });
+    wall.onBalanceFailed.Add(this, [](const std::string& error) {
+        engine::log::Info("Wallgate. HandleGetCurrencyBalanceResponseFailure: {}", error);
+    });
 }
 
 void OfferwallService::OnApplicationFocus(bool hasFocus) {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Offerwall;
+}
+
 /// The offerwall, for players who are not minors. It connects a while after it is enabled; what the player earns is
 /// only announced, never granted.
 class OfferwallService : public engine::Component {
@@ -18,6 +22,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void AddCurrencyHandlers(engine::Offerwall& wall);
     engine::Routine WaitToInitializeWallgate();
     void OnPlacementRequest(const std::string& placement, bool hasContent, const std::string& failure);
 
