@@ -32,13 +32,13 @@ TEST_F(OfferwallServiceTest, LogsEveryCurrencyAnswer) {
     Wall().onSpendFailed.Invoke("too few");
     Wall().onBalanceFailed.Invoke("timed out");
     Wall().onContentReady.Invoke("offerwall_unit", false);
-    for (const char* line : {"Wallgate. HandleAwardCurrencySucceeded: currencyName: credits, balance: 12",
-                             "Wallgate. HandleSpendCurrencyResponse: currencyName: credits, balance: 7",
-                             "Wallgate. HandleAwardCurrencyResponseFailure: no network",
-                             "Wallgate. HandleSpendCurrencyResponseFailure: too few",
-                             "Wallgate. HandleGetCurrencyBalanceResponseFailure: timed out",
-                             "WGPlacement. HandlePlacementContentReady for placement: offerwall_unit",
-                             "WGPlacement. no content"})
+    for (const char* line :
+         {"Wallgate. HandleAwardCurrencySucceeded: currencyName: credits, balance: 12",
+          "Wallgate. HandleSpendCurrencyResponse: currencyName: credits, balance: 7",
+          "Wallgate. HandleAwardCurrencyResponseFailure: no network",
+          "Wallgate. HandleSpendCurrencyResponseFailure: too few",
+          "Wallgate. HandleGetCurrencyBalanceResponseFailure: timed out",
+          "WGPlacement. HandlePlacementContentReady for placement: offerwall_unit", "WGPlacement. no content"})
         EXPECT_TRUE(Logged(line)) << line;
 }
 
