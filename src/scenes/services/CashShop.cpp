@@ -88,6 +88,8 @@ void AddCashShop(const HubParts& parts) {
     shop::AddPromotionTab(shop, tabs);
     shop::AddCurrencyTab(shop, tabs);
     AddBottomBar(shop, screen.safe);
+    shop::AddOfferwallReward(screen.canvas);
+    shop::AddInformationPopUp(screen.canvas);
     AddSpinner(shop, screen.canvas);
     shop.isoFurniturePurchasePopUp = AddGrantedItems(holder);
     screen.canvas.SetActive(false);

@@ -4,6 +4,8 @@
 
 class IAPManager;
 class RestorePurchaseButton;
+class OfferwallReward;
+class InformationPopUp;
 
 // The pieces of the cash shop's panel, built in CashShop*.cpp.
 namespace scenes::shop {
@@ -21,5 +23,9 @@ ui::Image& AddDisc(theme::Node parent, std::string name, std::string_view icon, 
 RestorePurchaseButton& AddRestore(theme::Node column, std::string name);
 /// Makes the object a member that the shop's animations move.
 ui::RectTransform& AddPivot(theme::Node parent, std::string name, theme::Spot spot);
+/// The popup of gold credited by the offerwall, hidden; nothing in the shop shows it yet.
+OfferwallReward& AddOfferwallReward(theme::Node canvas);
+/// A popup of an icon and its description, hidden; nothing in the shop shows it yet.
+InformationPopUp& AddInformationPopUp(theme::Node canvas);
 
 }  // namespace scenes::shop
