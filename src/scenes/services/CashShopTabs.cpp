@@ -47,7 +47,7 @@ ui::Text& AddContent(Node row, std::string name, std::string_view icon) {
 }
 
 void AddStarterContents(IAPManager& shop, Node card) {
-    auto& row = Row(card, "contents", TopLeft({570, -230}, {540, 90}), 12);
+    auto& row = Row(card, "contents", TopLeft({585, -230}, {570, 90}), 30);
     auto& starter = card->Add<StarterPackButton>();
     starter.energyTMP = AddContent(row, "energy", "icons/energy");
     starter.goldTMP = AddContent(row, "gold", "icons/gold");
