@@ -7,9 +7,11 @@
 #include "platform/desktop/UdpDatagrams.h"
 #include "platform/standins/AdMediationStandIn.h"
 #include "platform/standins/AnalyticsStandIns.h"
+#include "platform/standins/NativeUiStandIn.h"
 #include "platform/standins/PrivacyStandIns.h"
 #include "platform/standins/StandInNotifications.h"
 #include "platform/standins/StoreStandIn.h"
+#include "scenes/services/NativeSheets.h"
 #include "scenes/services/StandInSheets.h"
 #include "story/guess/GuessStoryController.h"
 
@@ -28,6 +30,25 @@ platform::SheetPainter StandInPainter() {
             }};
 }
 
+/// The device's own dialogs, toasts and pickers, in the game's look.
+platform::NativePainter NativePainter() {
+    return {.dialog = [](engine::Object& layer, const std::string& title, const std::string& message,
+                         const std::vector<std::string>& labels) -> platform::NativeDialogSheet {
+                const auto parts = scenes::BuildNativeDialog(layer, title, message, labels);
+                platform::NativeDialogSheet sheet{parts.root, {}};
+                for (ui::Button* button : parts.buttons) sheet.buttons.emplace_back(button);
+                return sheet;
+            },
+            .toast = scenes::BuildNativeToast,
+            .picker = [](engine::Object& layer, const std::string& title,
+                         const std::vector<std::string>& names) -> platform::NativePickerSheet {
+                const auto parts = scenes::BuildNativePicker(layer, title, names);
+                platform::NativePickerSheet sheet{parts.root, {}, parts.okButton, parts.cancelButton};
+                for (const auto& field : parts.fields) sheet.fields.push_back({field.value, field.up, field.down});
+                return sheet;
+            }};
+}
+
 /// The ports that are the same in the window and in playtest, the stand-ins among them.
 void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::Web>(std::make_shared<platform::CurlWeb>());
@@ -40,6 +61,7 @@ void ProvideSharedPorts(engine::Ports& ports) {
     ports.Provide<engine::AdMediation>(std::make_shared<platform::AdMediationStandIn>(StandInPainter()));
     ports.Provide<engine::Store>(std::make_shared<platform::StoreStandIn>(StandInPainter()));
     ports.Provide<engine::AppAnalytics>(std::make_shared<platform::AppAnalyticsStandIn>());
+    ports.Provide<engine::NativeUi>(std::make_shared<platform::NativeUiStandIn>(NativePainter()));
     ports.Provide<engine::Offerwall>(std::make_shared<platform::OfferwallStandIn>());
 }
 

@@ -71,6 +71,12 @@ int64_t DateTime::ToUnixSeconds() const {
     return ticks_ / TimeSpan::kTicksPerSecond - kUnixEpochDay * (kDay / TimeSpan::kTicksPerSecond);
 }
 
+int DateTime::DaysInMonth(int year, int month) {
+    const chrono::year_month_day_last last{chrono::year(year),
+                                           chrono::month_day_last(chrono::month(std::clamp(month, 1, 12)))};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 int DateTime::Year() const { return static_cast<int>(Civil(ticks_).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Civil(ticks_).day())); }

@@ -24,6 +24,8 @@ public:
     /// From an OLE Automation date: days since 1899-12-30, to the millisecond.
     static DateTime FromOADate(double days);
     static DateTime FromUnixSeconds(int64_t seconds);
+    /// 28 to 31; a month outside 1 to 12 counts as the nearest.
+    static int DaysInMonth(int year, int month);
 
     /// Reads "yyyy-M-d" (also with "/", or "M/d/yyyy"), then optionally a blank or "T" and "H:m[:s[.fraction]]" with
     /// "AM", "PM" or "Z".

@@ -4,7 +4,6 @@
 #include "framework/hub/Velo.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/PointerInput.h"
-#include "qa/cheats/QaNotices.h"
 #include "scenes/qa/ReplayTool.h"
 #include "scenes/theme/Theme.h"
 
@@ -14,7 +13,6 @@ namespace {
 using namespace theme;
 using VeloFramework::Cheats::CheatsManager;
 using VeloFramework::Cheats::PointerInput;
-using VeloFramework::Cheats::QaNoticeBoard;
 using VeloFramework::Cheats::TouchPoint;
 
 /// The small button that opens the QA popup on the device that a tester marked.
@@ -23,23 +21,6 @@ engine::Template QaButton() {
                 theme::Place(holder, TopLeft({100, -170}, {150, 110}));
                 Button(holder, "qaButton", "QA", Fill(), Tone::Lilac);
             }};
-}
-
-void AddNoticeBoard(engine::Object& hub) {
-    const ScreenParts screen = theme::Screen(hub, "qaNotices", sorting::kSystem);
-    auto& board = screen.canvas.Add<QaNoticeBoard>();
-
-    auto& toast = Pill(screen.safe, "qaToast", "", Top({0, -260}, {900, 110}), kInk);
-    board.toast = toast.GetObject();
-    board.toastText = LabelOf(toast);
-    board.toastText->color = kCream;
-
-    const DialogParts dialog = Dialog(screen.canvas, "qaDialog", "", {.character = ""});
-    board.dialog = dialog.root;
-    board.dialogTitle = dialog.title;
-    board.dialogMessage = Paragraph(dialog.content, "message", "", 760);
-    board.dialogButtons.emplace_back(&Button(dialog.buttons, "dialogButton0", "Ok", {}, Tone::Butter));
-    board.dialogButtons.emplace_back(&Button(dialog.buttons, "dialogButton1", "", {}, Tone::Cream));
 }
 
 engine::Template TouchMarker() {
@@ -84,7 +65,6 @@ void AddQaTools(engine::Object& hub, Velo& velo) {
 
     AddPointerOverlay(screen.canvas);
     AddReplayTool(screen);
-    AddNoticeBoard(hub);
     RegisterCheatsPopup();
     if (engine::App().IsDevelopment()) AddCheatPanel(hub);
 }

@@ -18,6 +18,11 @@ TEST(DateTime, KnowsTheCalendar) {
     EXPECT_EQ(DateTime::FromUnixSeconds(-1), DateTime(1969, 12, 31, 23, 59, 59));
     EXPECT_FALSE(DateTime::TryCreate(2100, 2, 29));
     EXPECT_THROW(DateTime(2024, 1, 1, 24), std::out_of_range);
+    struct Month {
+        int year, month, days;
+    };
+    for (auto [year, month, days] : {Month{2024, 2, 29}, {2100, 2, 28}, {2000, 2, 29}, {9999, 4, 30}, {1, 12, 31}})
+        EXPECT_EQ(DateTime::DaysInMonth(year, month), days) << year << "-" << month;
 }
 
 TEST(DateTime, ConvertsOleDatesBothWays) {

@@ -37,6 +37,27 @@ TEST_F(PrivacyCentre, AnOptOutQuitsAndTheNextStartTreatsThePlayerAsAMinor) {
     EXPECT_THAT(Calls("system", "openUrl"), IsEmpty()) << "no mail for a minor";
 }
 
+TEST_F(PrivacyCentre, ACalifornianOptOutAsksTwiceAndThenQuits) {
+    StartAtMenu();
+    Tap("settingButton");
+    Tap("_doNotSellMyDataButton");
+    WaitFor("nativeDialog");
+    EXPECT_TRUE(Shows("Are you a resident of California?"));
+    Tap("nativeDialog/dialogButton1");  // "Return to Settings"
+    WaitUntilGone("nativeDialog");
+    EXPECT_FALSE(Game().HasQuit());
+    EXPECT_TRUE(Has("_doNotSellMyDataButton"));
+
+    Tap("_doNotSellMyDataButton");
+    Tap("nativeDialog/dialogButton0");  // "Opt Out"
+    WaitFor("nativeDialog");
+    EXPECT_TRUE(Shows("In order to apply your privacy choices, the game will now reset."));
+    EXPECT_THAT(Calls("system", "dialog"), SizeIs(3));
+    EXPECT_EQ(ReadPrefs().Get("CCPAOut", 0), 1);
+    Tap("nativeDialog/dialogButton0");
+    WaitUntil([&] { return Game().HasQuit(); }, "the game to quit");
+}
+
 TEST_F(PrivacyCentre, OpensOnceAndClosesWithoutAChoice) {
     StartAtMenu();
     Tap("settingButton");

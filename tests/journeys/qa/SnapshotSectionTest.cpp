@@ -108,7 +108,7 @@ TEST_F(SnapshotSectionTest, DownloadsByServerIdAndRefusesOneItHolds) {
     Game().Type("123");
     Tap("download");
     EXPECT_EQ(WaitForRequest(1).path, "/api/v2/cheats/game/snapshots/123");
-    Tap("qaDialog/dialogButton0");  // the offer to apply it at once: not now
+    Tap("nativeDialog/dialogButton0");  // the offer to apply it at once: not now
     WaitFor("warningYes");
     EXPECT_TRUE(Shows("The snapshot was downloaded successfully"));
     Tap("warningYes");

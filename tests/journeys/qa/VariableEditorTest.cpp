@@ -96,4 +96,35 @@ TEST_F(VariableEditorTest, UntickingARowDropsItsEditAndCancelDropsTheRest) {
     EXPECT_EQ(Stored("Tuning", "DragSpeed"), "1.5");
 }
 
+TEST_F(VariableEditorTest, DatesAndTimesComeFromTheDevicesPickers) {
+    OpenEditor();
+    Enter("filterText", "date");
+    Reach("Date/Date/pickers/dateButton");
+    Tap("Date/Date/pickers/dateButton");
+    WaitFor("nativePicker");
+    Tap("Month/up");   // January → February
+    Tap("Day/down");   // 1 → 28: the day wraps within the month
+    Tap("Year/down");  // 1 wraps to 9999
+    Wait(1);
+    Game().Shot("/tmp/qa-date-picker.png");
+    Tap("nativePicker/okButton");
+    WaitUntilGone("nativePicker");
+    EXPECT_EQ(TextOf("Date/Date/pickers/dateButton"), "9999-2-28");
+
+    Tap("Date/Date/pickers/timeButton");
+    WaitFor("nativePicker");
+    Tap("Hour/down");  // 0 → 23
+    Tap("nativePicker/cancelButton");
+    WaitUntilGone("nativePicker");
+    EXPECT_EQ(TextOf("Date/Date/pickers/timeButton"), "0:0") << "a cancelled picker changes nothing";
+    Tap("Date/Date/pickers/timeButton");
+    Tap("Minute/down");  // 0 → 59
+    Tap("nativePicker/okButton");
+    WaitUntilGone("nativePicker");
+    EXPECT_EQ(TextOf("Date/Date/pickers/timeButton"), "0:59");
+    Tap("saveVariables");
+    WaitUntilGone("FootButtons");
+    EXPECT_EQ(Stored("User", "Date"), "9999-2-28 0:59:0.000");
+}
+
 }  // namespace
