@@ -17,11 +17,9 @@ def generate():
     tile("gingham", 270, 270, ground(PAPER), *checks)
     tile("sparkles", 360, 240, *(spark(x + u, y, 11, WHITE) for x, y in [(45, 60), (135, 180)] for u in (0, 180)))
     tile("garland", 772, 96, *(at(x, 6, garland(772, 2)) for x in (-772, 0, 772)))
-    tile("fairy-lights", 386, 110, *(at(x, 6, garland(386, 1, False)) for x in (-386, 0, 386)))
     tile("shelf", 120, 90, rect(-10, 56, 140, 32, 0, INK, 0, alpha=.18), rect(-10, 3, 140, 54, 0, OAK, 5), rect(-10, 6, 140, 14, 0, light(OAK), 0))
     flap = f"M-60 3V51{scallops(5, 60, 22)}V3Z"
     tile("flap", 180, 88, at(0, 10, path(flap, INK, 0, alpha=.18)), path(flap, CORAL, 5), stroke("M7 28H180", CREAM, 4, dash="16 14"))
-    tile("awning", 240, 76, at(-120, 3, awning(4, 120, 12, CORAL)))
     tile("awning-stripes", 240, 120, ground(light(CORAL)), rect(120, -10, 120, 140, 0, CORAL, 0))
     tile("cloud-bank", 720, 400, cloud_row(light(light(MINT)), [(60, 110, 96), (220, 140, 84), (400, 116, 110), (550, 140, 70), (660, 150, 64)]),
          cloud_row(CREAM, [(0, 220, 80), (150, 200, 104), (310, 236, 84), (450, 226, 72), (590, 196, 100)]))

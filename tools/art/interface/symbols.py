@@ -11,27 +11,19 @@ def arrow(turn, colour): return at(0, 0, shape([(44, 0), (2, -40), (2, -17), (-4
 def chevron(turn): return at(0, 0, glyph("M-12-30L18 0L-12 30"), turn=turn)
 def tray(): return glyph("M-38 20V38H38V20", OAK, 8)
 
-SLASH = glyph("M-36-36L36 36", CORAL, 9)
 VIDEO = rect(-46, -34, 92, 70, 16, LILAC) + rect(-35, -23, 70, 48, 9, CREAM, FINE) + path("M-8-11L13 1L-8 13Z", CORAL, 6, CORAL)
 
 def signs():
     return {
-        "close": glyph("M-25-25L25 25M25-25L-25 25"), "plus": glyph("M-30 0H30M0-30V30"), "minus": glyph("M-30 0H30"),
-        "right": chevron(0), "down": chevron(90), "left": chevron(180), "up": chevron(270),
-        "back": arrow(180, CORAL), "next": arrow(0, LEAF), "slash": SLASH,
+        "close": glyph("M-25-25L25 25M25-25L-25 25"), "plus": glyph("M-30 0H30M0-30V30"),
+        "right": chevron(0), "down": chevron(90), "left": chevron(180), "back": arrow(180, CORAL),
         "play": shape([(-28, -44), (46, 0), (-28, 44)], LEAF, 14),
-        "pause": both(rect(8, -36, 24, 72, 9, BUTTER)),
-        "stop": shape([(-34, -34), (34, -34), (34, 34), (-34, 34)], DENIM, 14),
-        "record": blob(0, 0, 36, 36, CORAL),
         "info": disc(SKY, glyph("M0-2V22", WHITE, 9), dot(0, -22, 7, WHITE, LINE)),
-        "question": disc(LILAC, glyph("M-13-14C-12-32 18-30 14-11C12-3 0-4 0 6", WHITE, 8), dot(0, 26, 6.5, WHITE, LINE)),
-        "warning": shape([(0, -50), (54, 42), (-54, 42)], BUTTER, 16) + stroke("M0-16V8", INK, 9) + dot(0, 25, 5.5, INK),
         "infinity": glyph("M0 0C14-28 44-24 44 0S14 28 0 0S-44-24-44 0S-14 28 0 0Z", SKY, 10),
         "heart": heart(0, 6, 46, CORAL, LINE) + stroke("M-29-8q2-10 12-10", light(light(CORAL)), 5),
         "spinner": "".join(dot(*polar(38, i * 45), 6 + i, mix(CREAM, CORAL, i / 7), 3) for i in range(8)),
         "star-empty": path(poly(star_points(50)), shade(PAPER)),
-        "move": "".join(at(0, 0, path("M48 0L26-19V19Z", TEAL), turn=a) for a in range(0, 360, 90)) + dot(0, 0, 12, CREAM, LINE),
-        "upload": at(0, -10, arrow(270, SKY), s=.8) + tray(), "download": at(0, -12, arrow(90, LEAF), s=.8) + tray(),
+        "download": at(0, -12, arrow(90, LEAF), s=.8) + tray(),
     }
 
 def settings():
@@ -44,10 +36,6 @@ def settings():
         "language": disc(SKY, oval(0, 0, 19, 44, "none", 3), stroke("M-40-15H40M-40 15H40", INK, 3)),
         "privacy": puff("M0-46Q18-32 38-32C42 6 30 34 0 47C-30 34-42 6-38-32Q-18-32 0-46Z", DENIM, (-20, -20)) + heart(0, 2, 19, CREAM),
         "mail": rect(-46, -32, 92, 66, 10, CREAM) + stroke("M-42-27L0 8L42-27", INK, 3.5) + heart(0, 8, 14, CORAL),
-        "bell": dot(0, 34, 10, CORAL, LINE) + dot(0, -42, 6, BUTTER, LINE)
-        + puff("M-40 30C-24 12-36-40 0-40C36-40 24 12 40 30Z", BUTTER, (-16, -16)),
-        "door": path(arch(-32, -46, 64, 92), TEAL) + dot(0, -14, 13, light(BUTTER), FINE) + dot(18, 14, 5, BUTTER, FINE),
-        "key": at(0, 0, glyph("M-6 0H44V16M28 0V12", BUTTER, 7), dot(-26, 0, 23, BUTTER, LINE), heart(-26, 1, 11, CREAM), turn=-35),
     }
 
 def places():
@@ -61,7 +49,6 @@ def places():
         + path(f"M-39-22V0{scallops(3, 26, 13)}V-22Z", CORAL) + flower(0, 27, 6),
         "gift": rect(-35, -8, 70, 52, 8, BERRY) + rect(-42, -24, 84, 24, 8, light(BERRY)) + rect(-8, -24, 16, 68, 2, BUTTER, 3)
         + both(leaf(0, -25, 36, 58, BUTTER, 3.5)) + dot(0, -26, 7, BUTTER, 3),
-        "layers": "".join(shape([(0, y - 26), (50, y), (0, y + 26), (-50, y)], colour, 8) for y, colour in [(20, TEAL), (0, BUTTER), (-20, CORAL)]),
         "stickers": at(-12, 0, rect(-30, -40, 60, 80, 10, MINT), turn=-16) + at(10, 2, rect(-30, -40, 60, 80, 10, ROSE), flower(0, 0, 11), turn=10),
     }
 
@@ -71,16 +58,6 @@ def things():
         "timer": rect(-11, -52, 22, 16, 5, BUTTER) + dot(0, 6, 42, CORAL, LINE) + dot(0, 6, 31, CREAM, FINE) + stroke("M0-14V6L14 14", INK, 5),
         "search": glyph("M14 14L38 38", WALNUT, 12) + dot(-10, -10, 35, BUTTER, LINE) + dot(-10, -10, 24, light(SKY), 3) + stroke("M-24-12q2-11 12-13", WHITE, 5),
         "replay": group("scale(-1 1)", ICONS["refresh"].replace(CREAM, TEAL)),
-        "trophy": both(glyph("M26-30C54-34 48 2 20 2", BUTTER, 5)) + rect(-7, 10, 14, 24, 2, shade(BUTTER)) + rect(-24, 30, 48, 15, 6, WALNUT)
-        + puff("M-30-42H30C32 36-32 36-30-42Z", BUTTER, (-16, -30)) + heart(0, -16, 12, CREAM, 0),
-        "trash": shape([(-30, -22), (30, -22), (24, 44), (-24, 44)], MINT) + stroke("M-10-6V28M10-6V28", INK, 3.5)
-        + rect(-12, -44, 24, 14, 5, TEAL) + rect(-38, -34, 76, 15, 7, TEAL),
-        "camera": rect(-18, -38, 36, 20, 6, CREAM) + rect(-46, -26, 92, 64, 14, TEAL) + dot(0, 6, 22, CREAM, LINE) + dot(0, 6, 11, DUSK),
-        "calendar": rect(-40, -36, 80, 78, 12, CREAM) + path("M-40-12V-24q0-12 12-12H28q12 0 12 12V-12Z", CORAL)
-        + both(glyph("M20-44V-30", BUTTER, 4)) + "".join(dot(x, y, 5, OAK) for x in (-20, 0, 20) for y in (5, 25)),
-        "pencil": at(0, 0, path("M-13 26L0 54L13 26Z", PAPER), rect(-13, -50, 26, 30, 9, ROSE), rect(-13, -32, 26, 58, 2, BUTTER), turn=40),
-        "ladybird": both(stroke("M30-8l16-6M34 12h15M28 28l13 12M8-38l8-12", INK, 4)) + dot(0, -24, 19, DUSK, LINE) + blob(0, 10, 36, 35, CORAL)
-        + stroke("M0-24V44", INK, 3) + both(dot(17, 2, 6, INK), dot(15, 24, 5, INK)),
         "gold-pile": small("gold", -24, 18, .62) + small("gold", 24, 18, .62) + small("gold", 0, -16, .66),
     }
 

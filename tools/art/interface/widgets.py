@@ -30,12 +30,9 @@ def surfaces():
     stretchy("track", 52, 25, square(47, 23.5, WHITE))
     stretchy("fill", 36, 17, square(36, 18, WHITE, 0))
     stretchy("rounded", 72, 34, square(72, 32, WHITE, 0))
-    stretchy("frame", 80, 38, square(72, 32, "none", 8, WHITE))
     stretchy("badge", 64, 31, square(58, 29, CORAL, 5))
     sprite("ui/circle", dot(0, 0, 128, WHITE), bounds=(-129, -129, 258, 258))
-    sprite("ui/ring", dot(0, 0, 118, "none", 18, ink=WHITE))
     sprite("ui/dot", dot(0, 0, 14, WHITE, LINE), scale=2)
-    sprite("ui/white", square(16, 0, WHITE, 0), bounds=(-4, -4, 8, 8))
 
 def banners():
     tail = path("M96-24h92l-26 44 26 44h-92Z", shade(CORAL), 5) + path("M96 46h30L96 64Z", shade(shade(CORAL)), 5)
@@ -57,7 +54,6 @@ def knobs():
 def effects():
     sprite("ui/sparkle", spark(0, 0, 40, WHITE))
     sprite("ui/star", path(poly(star_points(36)), WHITE, 0), bounds=(-40, -40, 80, 80))
-    sprite("ui/flower", flower(0, 0, 18, WHITE), bounds=(-34, -34, 68, 68))
     sprite("ui/confetti", rect(-14, -8, 28, 16, 5, WHITE, 0))
     sprite("ui/glow", glow(0, 0, 128), bounds=(-128, -128, 256, 256))
     rays = (path(poly(rounded([(0, 0), polar(250, a - 8), polar(250, a + 8)], 22)), WHITE, 0) for a in range(0, 360, 30))
