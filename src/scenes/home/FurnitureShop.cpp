@@ -69,7 +69,7 @@ void AddHeader(IsometricShopManager& shop, Node safe) {
     gold.amount.GetObject().name = "currencyTMP";
     shop.currencyButton = gold.button;
     shop.currencyTMP = gold.amount;
-    shop.closeButton = IconButton(safe, "closeButton", "icons/close", TopRight({-108, kTopBarY}), Tone::Coral);
+    shop.closeButton = IconButton(safe, "closeButton", "icons/close", TopRight({-108, kTopButtonY}), Tone::Coral);
 }
 
 /// The free piece of the tab, for an ad: it takes the last row's two free cells.

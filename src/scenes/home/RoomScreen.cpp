@@ -23,14 +23,14 @@ constexpr std::array<std::string_view, 4> kTabNames{"groundTab", "surfaceTab", "
 
 void AddTopBar(IsoSelectionManager& room, Node safe, const StringT& title) {
     auto& top = Box(safe, "topGroup");
-    room.homeButton = AddRoundButton(top, "homeButton", "icons/home", TopLeft({kSideX, kTopBarY}));
+    room.homeButton = AddRoundButton(top, "homeButton", "icons/home", TopLeft({kSideX, kTopButtonY}));
     const CounterParts gold = Counter(top, "currencyButton", "icons/gold", TopLeft({402, kTopBarY}));
     gold.amount.GetObject().name = "currencyTMP";
     Shield(gold.root);
     room.currencyButton = gold.button;
     room.currencyTMP = gold.amount;
-    room.furnitureShopButton = AddRoundButton(top, "furnitureShopButton", "icons/shop", TopRight({-266, kTopBarY}));
-    room.settingsButton = AddRoundButton(top, "settingsButton", "icons/settings", TopRight({-kSideX, kTopBarY}));
+    room.furnitureShopButton = AddRoundButton(top, "furnitureShopButton", "icons/shop", TopRight({-266, kTopButtonY}));
+    room.settingsButton = AddRoundButton(top, "settingsButton", "icons/settings", TopRight({-kSideX, kTopButtonY}));
     Ribbon(top, "title", title, Top({0, -196}, {600, 0}));
 }
 

@@ -172,13 +172,14 @@ void AddTraffic(Object& root, const TownMapPlan& map) {
 
 void AddTownScreen(Object& root, engine::Camera& camera, TownController& town) {
     const ScreenParts screen = Screen(root, "canvas", camera, sorting::kSceneControls);
-    town.homeButton = AddRoundButton(screen.safe, "homeButton", "icons/home", TopLeft({108, kTopBarY}));
+    town.homeButton = AddRoundButton(screen.safe, "homeButton", "icons/home", TopLeft({108, kTopButtonY}));
     const CounterParts gold = Counter(screen.safe, "currencyButton", "icons/gold", TopLeft({402, kTopBarY}));
     gold.amount.GetObject().name = "currencyTMP";
     Shield(gold.root);
     town.currencyButton = gold.button;
     town.currencyTMP = gold.amount;
-    town.settingsButton = AddRoundButton(screen.safe, "settingsButton", "icons/settings", TopRight({-108, kTopBarY}));
+    town.settingsButton =
+        AddRoundButton(screen.safe, "settingsButton", "icons/settings", TopRight({-108, kTopButtonY}));
 }
 
 void BuildTown(Object& root) {

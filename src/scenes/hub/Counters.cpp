@@ -19,7 +19,7 @@ EnergyCounterParts AddEnergyCounter(Node safeArea, std::string name, bool hasPlu
 }
 
 ui::Button& AddTopBarButton(Node safeArea, std::string name, std::string_view icon) {
-    return IconButton(safeArea, std::move(name), icon, TopRight({-106, kTopBarY - 4}));
+    return IconButton(safeArea, std::move(name), icon, TopRight({-106, kTopButtonY}));
 }
 
 }  // namespace scenes

@@ -7,6 +7,9 @@ namespace scenes {
 
 /// The middle of the top bar, from the top of the safe area.
 inline constexpr float kTopBarY = -66;
+/// The middle of a round button of the top bar, whose lip hangs below the counters' line: low enough that the button
+/// stays clear of the band that a status bar may cover.
+inline constexpr float kTopButtonY = kTopBarY - 6;
 
 struct EnergyCounterParts {
     theme::CounterParts counter;

@@ -1,5 +1,6 @@
 #include "scenes/services/StandInSheets.h"
 
+#include "scenes/hub/Counters.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -17,10 +18,10 @@ TestAdParts BuildTestAd(engine::Object& layer) {
           Fill({70, 420, 70, 90}));
     Character(card, "character", kPembleDelighted, BottomRight({-40, -40}), 0.55f);
 
-    auto& timer = Pill(screen.safe, "countdown", "", TopLeft({230, -66}, {380, 92}), Light(kSky));
+    auto& timer = Pill(screen.safe, "countdown", "", TopLeft({230, kTopBarY}, {380, 92}), Light(kSky));
     Picture(timer, "icon", "icons/timer", Left({40, 4}, {56, 56}));
     Place(LabelOf(timer), Fill({80, 6, 24, 14}));
-    auto& close = IconButton(screen.safe, "closeButton", "icons/close", TopRight({-106, -66}));
+    auto& close = IconButton(screen.safe, "closeButton", "icons/close", TopRight({-106, kTopButtonY}));
     return {layer, LabelOf(timer), close};
 }
 

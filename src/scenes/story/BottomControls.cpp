@@ -121,7 +121,7 @@ ui::Button& AddTarget(Node grid) {
 }
 
 void AddTargets(StoryCanvas& canvas, Node strip) {
-    auto& grid = Grid(strip, "targets", kTargetColumns, {190, 136}, Bottom({0, 178}), 12);
+    auto& grid = Grid(strip, "targets", kTargetColumns, {190, 136}, Bottom({0, 190}), 12);
     for (int i = 0; i < kTargets; ++i) canvas.searchStickerImageList.emplace_back(AddTarget(grid));
 }
 

@@ -36,7 +36,7 @@ private:
 };
 
 ui::Button& AddWayHome(Node safe, std::string name) {
-    auto& button = AddRoundButton(safe, std::move(name), "icons/home", TopLeft({108, kTopBarY}));
+    auto& button = AddRoundButton(safe, std::move(name), "icons/home", TopLeft({108, kTopButtonY}));
     SpringUp(button);
     return button;
 }
@@ -159,10 +159,10 @@ engine::Object& AddReward(StoryCanvas& canvas, Node safe) {
     auto& tray = Box(reward, "tray");
     AddGingham(tray, kTrayHeight);
     const Vec2 size{460, 204};
-    canvas.rewardButton = BlankButton(tray, "rewardButton", Bottom({-250, 140}, size), Tone::Butter);
+    canvas.rewardButton = BlankButton(tray, "rewardButton", Bottom({-250, 150}, size), Tone::Butter);
     canvas.rewardAmountTMP =
         AddOffer(*canvas.rewardButton, Text("level.collect"), "icons/gold", "rewardAmountTMP", StoryCanvas::kReward);
-    canvas.adsRewardButton = BlankButton(tray, "adsRewardButton", Bottom({250, 140}, size), Tone::Leaf);
+    canvas.adsRewardButton = BlankButton(tray, "adsRewardButton", Bottom({250, 150}, size), Tone::Leaf);
     canvas.adsRewardAmountTMP = AddOffer(*canvas.adsRewardButton, Text("level.watchAd"), "icons/gold-pile",
                                          "adsRewardAmountTMP", StoryCanvas::kAdReward);
     Pulse(Picture(canvas.adsRewardButton, "video", "icons/video", TopRight({-18, -8}, {104, 104})), 1.1f);

@@ -32,8 +32,8 @@ void AddAdGoldButton(StoryCanvas& canvas, Node top) {
 engine::Object& AddTopControls(StoryCanvas& canvas, Node safe, const LevelData::BookData::Level& level) {
     auto& top = Box(safe, "topGroup");
     canvas.topGroup = ui::RectOf(top);
-    canvas.homeButton = AddRoundButton(top, "homeButton", "icons/home", TopLeft({kSideX, kTopBarY}));
-    canvas.settingButton = AddRoundButton(top, "settingButton", "icons/settings", TopRight({-kSideX, kTopBarY}));
+    canvas.homeButton = AddRoundButton(top, "homeButton", "icons/home", TopLeft({kSideX, kTopButtonY}));
+    canvas.settingButton = AddRoundButton(top, "settingButton", "icons/settings", TopRight({-kSideX, kTopButtonY}));
     canvas.centerResizeButton =
         AddRoundButton(top, "centerResizeButton", "hud/centre", TopRight({-kSideX, kSecondRowY}));
     AddAdGoldButton(canvas, top);

@@ -4,7 +4,7 @@ namespace theme {
 namespace {
 
 constexpr Vec2 kFieldSize{600, 112};
-constexpr float kListHeight = 760, kOptionHeight = 112;
+constexpr float kListHeight = 760, kOptionHeight = kTouchTarget;
 constexpr TextStyle kFieldStyle = kBody.Aligned(TextAlign::Left);
 
 engine::Object& AddSwitchLook(Node root, std::string name, Color track, float knobX) {
