@@ -16,6 +16,8 @@ struct ScreenObject {
     std::optional<engine::Rect> rect;
     std::optional<float> alpha;
     std::optional<bool> tappable;
+    /// A control's: where a touch reaches it, with the hit padding of its graphics, on the screen.
+    std::optional<engine::Rect> hitRect;
     std::optional<std::string> text;
     bool overflows = false;
     int missingGlyphs = 0;
