@@ -16,7 +16,7 @@ VIDEO = rect(-46, -34, 92, 70, 16, LILAC) + rect(-35, -23, 70, 48, 9, CREAM, FIN
 def signs():
     return {
         "close": glyph("M-25-25L25 25M25-25L-25 25"), "plus": glyph("M-30 0H30M0-30V30"),
-        "right": chevron(0), "down": chevron(90), "left": chevron(180), "back": arrow(180, CORAL),
+        "right": chevron(0), "down": chevron(90), "left": chevron(180), "up": chevron(270), "back": arrow(180, CORAL),
         "play": shape([(-28, -44), (46, 0), (-28, 44)], LEAF, 14),
         "info": disc(SKY, glyph("M0-2V22", WHITE, 9), dot(0, -22, 7, WHITE, LINE)),
         "infinity": glyph("M0 0C14-28 44-24 44 0S14 28 0 0S-44-24-44 0S-14 28 0 0Z", SKY, 10),
