@@ -53,7 +53,7 @@ TEST_F(Playtest, ReportsTheScreenInPixelsAndTapsReachIt) {
     StartWith(BuildPanel);
     EXPECT_EQ(Find("Test/panel/okButton").ToJson(), Json::Parse(R"({"path": "Test/canvas/panel/okButton",
         "name": "okButton", "components": ["RectTransform", "Image", "Button"], "rect": [50, 150, 150, 190],
-        "alpha": 0.5, "tappable": true})"));
+        "alpha": 0.5, "tappable": true, "hitRect": [50, 150, 150, 190]})"));
     EXPECT_EQ(Find("lockedButton").tappable, false);
     EXPECT_FALSE(Has("hidden"));
     EXPECT_FALSE(Has("witness/okButton"));
