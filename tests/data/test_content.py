@@ -73,7 +73,8 @@ def texts():
 
 
 def text_faults(file, member, text):
-    faults = [f"{file}: {member}: \"{key}\" is no language" for key in text if key not in LANGUAGES]
+    # "ID" is an authoring label that no player sees.
+    faults = [f"{file}: {member}: \"{key}\" is no language" for key in text if key not in (*LANGUAGES, "ID")]
     for language in LANGUAGES:
         wording = text.get(language)
         if not isinstance(wording, str) or not wording.strip():
