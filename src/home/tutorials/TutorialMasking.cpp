@@ -64,6 +64,19 @@ void TutorialMasking::LateUpdate() {
         PlaceOverWorld(*target_);
     else
         PlaceOverUI(*target_);
+    KeepPointerOnScreen();
+}
+
+/// Near the bottom edge the hand would hang off the screen: its fingertip then rests higher on the control.
+void TutorialMasking::KeepPointerOnScreen() {
+    ui::RectTransform* hand = pointer ? pointer->Get<ui::RectTransform>() : nullptr;
+    if (!hand) return;
+    if (!pointerRest_) pointerRest_ = hand->AnchoredPosition();
+    hand->SetAnchoredPosition(*pointerRest_);
+    const engine::Rect shown = hand->ScreenRect();
+    if (shown.min.y >= 0 || shown.Height() <= 0) return;
+    const float unitsPerPixel = hand->LocalRect().Height() / shown.Height();
+    hand->SetAnchoredY(pointerRest_->y - shown.min.y * unitsPerPixel);
 }
 
 void TutorialMasking::ShapeHighlight(const ui::RectTransform& target, const engine::Sprite* newSprite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -56,7 +57,10 @@ private:
     void PlaceOverWorld(const ui::RectTransform& target);
     void MatchScreenSize(const ui::RectTransform& target);
     void CentreHighlightOn(engine::Vec2 world);
+    void KeepPointerOnScreen();
 
     engine::Ref<ui::RectTransform> target_;
+    /// Where the scene put the hand; it only ever rises from there.
+    std::optional<engine::Vec2> pointerRest_;
     bool targetInWorld_ = false, fitsTarget_ = false;
 };

@@ -27,6 +27,11 @@ void LessonJourney::ExpectTipOn(std::string_view tooltip, std::string_view targe
     EXPECT_NEAR(window.Width(), control.Width(), 3) << tooltip << " on " << target;
     EXPECT_FALSE(Find(std::string(tooltip) + "/bubble").rect->Overlaps(window)) << tooltip << " covers its target";
     ExpectTooltipWhole(tooltip);
+    if (!Has("TutorialMasking/maskSelection/pointer/bob/hand")) return;
+    // The hand's fingertip is the middle of its picture, whose lower half holds the hand.
+    const engine::Rect hand = *Find("TutorialMasking/maskSelection/pointer").rect;
+    EXPECT_TRUE(control.Contains(hand.Center())) << "the hand of " << tooltip << " points beside " << target;
+    EXPECT_GE(hand.min.y, 0) << "the hand of " << tooltip << " hangs off the screen";
 }
 
 void LessonJourney::ExpectTooltipWhole(std::string_view tooltip) {
