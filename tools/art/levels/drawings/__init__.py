@@ -13,3 +13,5 @@ from .music import *
 from .kites import *
 from .weather import *
 from .windmill import *
+from .post import *
+from .luggage import *
