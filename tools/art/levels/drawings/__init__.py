@@ -15,3 +15,5 @@ from .weather import *
 from .windmill import *
 from .post import *
 from .luggage import *
+from .clocks import *
+from .lighthouse import *

@@ -12,6 +12,6 @@ def cover(mood):
 BOOK = Book(__name__, "b4", """
     Mystery Parcel | El paquete misterioso | Le Colis mystère | Pacote Misterioso | Загадочная посылка | 神秘包裹 | 神祕包裹
     なぞの小包 | Das rätselhafte Paket | Il pacco misterioso | 수수께끼 소포 | Bưu kiện bí ẩn | Bungkusan Misteri | พัสดุปริศนา""", MOOD, cover,
-            levels=["sorting-room", "left-luggage"])
+            levels=["sorting-room", "left-luggage", "clockmakers-workshop", "lighthouse-room"])
 
 def generate(): BOOK.write()

@@ -5,6 +5,7 @@ from . import MOOD
 room = Room("Left Luggage | Consigna | Consigne à bagages | Guarda-Volumes | Камера хранения | 行李寄存处 | 行李寄放處 | 手荷物あずかり所"
             " | Gepäckaufbewahrung | Deposito bagagli | 수하물 보관소 | Phòng gửi hành lý | Simpanan Bagasi | ห้องรับฝากกระเป๋า",
             MOOD._replace(wall="#FBF1DD", dado="#86C1B0", floor="#E3B98C"), sets=(0, 0, 1, 1, 2), floor=parquet_floor, paper=sprig_paper, dado=panel_dado)
+room.paint(on_side(0, 590, 524, garland(580, 2)))
 room.fix(window, 0, 340, 200, turn=True, sun=(150, 380))
 
 room.put(station_clock, 150, 0, 380, stage=2, nail=True, motion="swing")
@@ -20,7 +21,7 @@ bench = room.put(station_bench, 330, 8, stage=0, silhouette=True)
 room.put(book_pile, 410, 46, 56, stage=2, s=.8, on=bench)
 room.put(umbrella_stand, 566, 150, stage=1, mark=True, motion="sway")
 counter = room.put(luggage_counter, 140, 250, stage=0, turn=True, silhouette=True)
-room.put(wall_lamp, 0, 280, 380, stage=2, turn=True, by=counter, motion="pulse")
+room.put(wall_lamp, 0, 280, 350, stage=2, turn=True, by=counter, motion="pulse")
 room.put(potted_tulips, 190, 450, 130, stage=3, s=.8, on=counter, motion="sway")
 room.put(counter_bell, 190, 300, 130, stage=4, on=counter)
 mat = room.put(braided_rug, 370, 450, stage=0, s=.6, mark=True, colours=(TEAL, CREAM, BUTTER, DENIM, CREAM, MINT))
