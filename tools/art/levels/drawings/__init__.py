@@ -16,4 +16,4 @@ from .windmill import *
 from .post import *
 from .luggage import *
 from .clocks import *
-from .lighthouse import *
+from .keeper import *

@@ -83,10 +83,11 @@ def timetable(colour=PINE):
 
 @piece("Umbrella stand", 80, 70, 190, "round")
 def umbrella_stand(colour=TEAL):
-    for x, top, tint in [(-14, -170, CORAL), (14, -150, BUTTER), (0, -186, LILAC)]:
-        yield cord(f"M{x * .4:.0f}-60L{x} {top}", WALNUT, 4, FINE) + cord(f"M{x} {top}q-2-12 10-12", WALNUT, 4, FINE)
-        yield path(f"M{x * .4 - 16:.0f}-56Q{x * .7 - 18:.0f} {top + 60}{x * .9 - 4:.0f} {top + 30}L{x * .9 + 6:.0f} {top + 30}Q{x * .7 + 18:.0f} {top + 60}{x * .4 + 16:.0f}-56Z", tint, FINE)
-        yield stroke(f"M{x * .4:.0f}-58L{x * .9 + 1:.0f} {top + 32}", shade(tint), 2)
+    for x, top, tint in [(-16, -168, CORAL), (16, -150, BUTTER), (0, -184, LILAC)]:
+        foot, mid = x * .4, (top - 60) / 2
+        yield cord(f"M{x} {top + 8}V{top - 10}q0-12 11-12q10 0 10 10", WALNUT, 4, FINE)
+        yield path(f"M{x} {top}Q{x + 18} {mid:.0f} {foot + 9:.0f}-58H{foot - 9:.0f}Q{x - 18} {mid:.0f} {x} {top}Z", tint, FINE)
+        yield stroke(f"M{x} {top + 6}Q{x + 4} {mid:.0f} {foot:.0f}-60", shade(tint), 2.5) + cord(f"M{x - 7} {mid + 14:.0f}h14", CREAM, 3, 1.5)
     yield cylinder(0, 0, 0, 30, 70, colour, 32) + stand(0, 0, 20, stroke("M-26-8Q0 6 26-8", CREAM, 4)) + stand(0, 0, 40, stroke("M-28-8Q0 6 28-8", CREAM, 4))
 
 @piece("Station bench", 230, 80, 120)

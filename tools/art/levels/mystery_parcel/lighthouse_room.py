@@ -65,20 +65,35 @@ room.say("pemble", "puzzled", """
     Burdock? Kamukah yang menghantar bungkusan tanpa nama pengirim itu?
     เบอร์ด็อก? เธอเป็นคนส่งพัสดุที่ไม่มีชื่อผู้ส่งนั่นเหรอ?""")
 room.say("burdock", "content", """
-    You gave me the best birthday ever, so I wanted to give you an adventure back. And this spyglass, to watch the boats come home.
-    Me disteis el mejor cumpleaños del mundo, así que quise regalaros una aventura. Y este catalejo, para ver volver los barcos.
-    Vous m'avez offert le plus bel anniversaire, alors je voulais vous offrir une aventure. Et cette longue-vue, pour regarder les bateaux rentrer.
-    Vocês me deram o melhor aniversário de todos, então eu quis dar uma aventura de presente. E esta luneta, para ver os barcos voltando.
-    Вы устроили мне лучший день рождения, и я захотел подарить вам приключение. А ещё эту подзорную трубу — смотреть, как лодки возвращаются домой.
-    你们给了我最棒的生日，所以我也想送你们一场冒险。还有这个望远镜，可以看船儿回港。
-    你們給了我最棒的生日，所以我也想送你們一場冒險。還有這個望遠鏡，可以看船兒回港。
-    最高の誕生日のお礼に、冒険をプレゼントしたかったんだ。それと、この望遠鏡。船が帰ってくるのを見られるよ。
-    Ihr habt mir den schönsten Geburtstag geschenkt, da wollte ich euch ein Abenteuer schenken. Und dieses Fernrohr, um die Boote heimkommen zu sehen.
-    Mi avete regalato il compleanno più bello di sempre, così ho voluto regalarvi un'avventura. E questo cannocchiale, per guardare le barche tornare.
-    너희가 최고의 생일을 만들어 줬잖아. 그래서 나도 모험을 선물하고 싶었어. 그리고 이 망원경도. 배들이 돌아오는 걸 볼 수 있어.
-    Các cậu đã cho tớ một sinh nhật tuyệt nhất, nên tớ muốn tặng lại các cậu một chuyến phiêu lưu. Và cả chiếc ống nhòm này nữa, để ngắm thuyền về bến.
-    Kamu beri aku hari jadi yang paling indah, jadi aku mahu hadiahkan satu pengembaraan. Dan teropong ini, untuk melihat bot-bot pulang.
-    พวกเธอให้วันเกิดที่ดีที่สุดกับฉัน ฉันเลยอยากมอบการผจญภัยให้บ้าง แล้วก็กล้องส่องทางไกลอันนี้ ไว้ดูเรือกลับเข้าฝั่ง""")
+    You gave me the best birthday ever, so I wanted to give you an adventure back.
+    Me disteis el mejor cumpleaños del mundo, así que quise regalaros una aventura.
+    Vous m'avez offert le plus bel anniversaire, alors je voulais vous offrir une aventure.
+    Vocês me deram o melhor aniversário de todos, então eu quis dar uma aventura de presente.
+    Вы устроили мне лучший день рождения, и я захотел подарить вам приключение.
+    你们给了我最棒的生日，所以我也想送你们一场冒险。
+    你們給了我最棒的生日，所以我也想送你們一場冒險。
+    最高の誕生日のお礼に、冒険をプレゼントしたかったんだ。
+    Ihr habt mir den schönsten Geburtstag geschenkt, da wollte ich euch ein Abenteuer schenken.
+    Mi avete regalato il compleanno più bello di sempre, così ho voluto regalarvi un'avventura.
+    너희가 최고의 생일을 만들어 줬잖아. 그래서 나도 모험을 선물하고 싶었어.
+    Các cậu đã cho tớ một sinh nhật tuyệt nhất, nên tớ muốn tặng lại các cậu một chuyến phiêu lưu.
+    Kamu beri aku hari jadi yang paling indah, jadi aku mahu hadiahkan satu pengembaraan.
+    พวกเธอให้วันเกิดที่ดีที่สุดกับฉัน ฉันเลยอยากมอบการผจญภัยให้บ้าง""")
+room.say("burdock", "delighted", """
+    And this spyglass is for you, so you can watch the boats come home.
+    Y este catalejo es para vosotros, para que veáis volver los barcos.
+    Et cette longue-vue est pour vous, pour regarder les bateaux rentrer au port.
+    E esta luneta é para vocês verem os barcos voltando para casa.
+    А эта подзорная труба — вам, чтобы смотреть, как лодки возвращаются домой.
+    这个望远镜送给你们，可以看船儿回港。
+    這個望遠鏡送給你們，可以看船兒回港。
+    それと、この望遠鏡をどうぞ。船が帰ってくるのが見られるよ。
+    Und dieses Fernrohr ist für euch, damit ihr die Boote heimkommen seht.
+    E questo cannocchiale è per voi, per guardare le barche che tornano.
+    그리고 이 망원경은 너희 거야. 배들이 돌아오는 걸 볼 수 있어.
+    Còn chiếc ống nhòm này là quà cho các cậu, để ngắm thuyền về bến.
+    Dan teropong ini untuk kamu, supaya boleh melihat bot-bot pulang.
+    แล้วกล้องส่องทางไกลอันนี้ก็ให้พวกเธอ ไว้ดูเรือกลับเข้าฝั่งนะ""")
 room.say("odile", "delighted", """
     Look, the great lamp is lighting up! Every boat on the sea can see it now.
     ¡Mirad, la gran lámpara se está encendiendo! Ahora todos los barcos del mar pueden verla.
