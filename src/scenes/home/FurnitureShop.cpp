@@ -81,8 +81,8 @@ void AddRandomPiece(IsometricShopManager& shop, Node offers) {
     Picture(card, "gift", "icons/gift", Left({110, 0}, {170, 170}));
     shop.randomFurnitureIcon = Picture(card, "randomFurnitureIcon", "", Left({180, -60}, {110, 110}));
     shop.randomFurnitureIcon->preserveAspect = true;
-    Label(card, "title", Text("home.randomPiece"), TopRight({-150, -50}, {300, 52}), kBody.Sized(40));
-    Label(card, "surprise", Text("home.surprise"), TopRight({-150, -96}, {300, 40}), kCaption);
+    Label(card, "title", Text("home.randomPiece"), TopRight({-174, -50}, {300, 52}), kBody.Sized(40));
+    Label(card, "surprise", Text("home.surprise"), TopRight({-174, -96}, {300, 40}), kCaption);
     auto& free = Pill(card, "free", Text("home.free"), BottomRight({-150, 60}, {250, 90}), kLeaf);
     Picture(free, "video", "icons/video", Left({8, 34}, {56, 56}));
 }

@@ -181,7 +181,7 @@ protected:
         Close("requirementPopUp");
     }
 
-    void Level() {
+    void StoryLevel() {
         const auto levels = AllLevels();
         room_ = levels.at(1).room;
         StartAtMenu(Player(1));
@@ -199,14 +199,23 @@ protected:
     }
 
     void ReplayModes() {
-        const auto levels = AllLevels();
-        for (const char* mode : {"timeTrialButton", "searchStickerButton"}) {
-            StartAtMenu(Player(2));
-            OpenMode(levels.at(0), mode);
-            WaitForPlay();
-            Settle();
-            Look(mode);
-        }
+        const StoryJourney::Level first = AllLevels().at(0);
+        StartAtMenu(Player(2));
+        OpenMode(first, "timeTrialButton");
+        Settle();
+        Look("time trial");
+        DrawAndPlaceEveryPiece();
+        WaitFor("completedScoreTimeTMP");
+        Settle(1);
+        Look("time trial result");
+        StartAtMenu(Player(2));
+        OpenMode(first, "searchStickerButton");
+        Settle();
+        Look("hidden object");
+        FindEveryTarget();
+        WaitFor("completedScoreTimeTMP");
+        Settle(1);
+        Look("hidden object result");
     }
 
     void TownAndRoom() {
@@ -328,7 +337,7 @@ TEST_P(EveryScreen, FitsAndCanBeTouched) {
         ConsentAndAgeGate();
         Menu();
         PagesOfEveryState();
-        Level();
+        StoryLevel();
         ReplayModes();
         TownAndRoom();
         CashShop();
@@ -340,7 +349,10 @@ TEST_P(EveryScreen, FitsAndCanBeTouched) {
 
 std::vector<Sweep> Sweeps() {
     const engine::ScreenInfo shapes[] = {
-        {.width = 1080, .height = 1920}, {.width = 1080, .height = 2400}, {.width = 1536, .height = 2048, .dpi = 264}};
+        {.width = 1080, .height = 1920},
+        // with a camera's notch and a gesture bar that reach deeper than the design's bands
+        {.width = 1080, .height = 2400, .insets = {0, 66, 0, 120}},
+        {.width = 1536, .height = 2048, .dpi = 264}};
     std::vector<Sweep> sweeps;
     for (const engine::ScreenInfo& shape : shapes)
         for (int language = 0; language < StringT::kLanguageCount; ++language)
