@@ -46,14 +46,17 @@ def ship_bottle(colour=SKY):
 
 @piece("Rope coil", 110, 90, 36, "round")
 def rope_coil(colour=OAK):
-    yield "".join(stand(0, 0, z, oval(0, 0, 48 - z * .5, 22 - z * .2, colour, LINE), oval(0, 0, 34 - z * .5, 14 - z * .2, shade(colour), FINE)) for z in (0, 12, 24))
+    yield "".join(stand(0, 0, z, oval(0, 0, 48 - z * .5, 22 - z * .2, colour, LINE), oval(0, 0, 42 - z * .5, 18 - z * .2, "none", 3, ink=shade(colour), dash="3 7"),
+                        oval(0, 0, 34 - z * .5, 14 - z * .2, shade(colour), FINE)) for z in (0, 12, 24))
     yield stand(0, 0, 24, stroke("M-30 2q12 6 24 2M10-8q12 4 22-2", shade(colour), 2), cord("M36 4Q60 16 54 36", colour, 8, 3))
 
 @piece("Oilskin coat", 110, 30, 220, "wall")
 def oilskin(colour=BUTTER):
     yield on_front(50, 4, 220, rect(-26, 0, 52, 14, 5, WALNUT, LINE), dot(0, 7, 6, OAK, FINE))
-    yield on_front(50, 14, 220, puff("M-16 12H16L44 60L40 180Q0 190-40 180L-44 60Z", colour, (-20, -60)), stroke("M0 20V178", shade(colour), 3),
-                   *(dot(6, y, 4, CREAM, FINE) for y in (60, 100, 140)), path("M-40 170l-6 20h14ZM40 170l6 20h-14Z", colour, FINE))
+    yield on_front(50, 14, 220, puff("M-16 12H16L40 56L36 180Q0 190-36 180L-40 56Z", colour, (-20, -60)), stroke("M0 22V178", shade(colour), 3),
+                   *(dot(8, y, 4, CREAM, FINE) for y in (64, 104, 144)), path("M-16 12L0 34L16 12Z", CREAM, FINE))
+    yield on_front(50, 16, 220, *(puff(f"M{side * 14} 16L{side * 44} 44L{side * 50} 134Q{side * 42} 142{side * 32} 136L{side * 30} 64Z", shade(colour) if side > 0 else colour,
+                                       (-10 * side, -30)) for side in (-1, 1)), *(cord(f"M{side * 50} 124L{side * 32} 126", CREAM, 3, 1.5) for side in (-1, 1)))
     yield on_front(50, 18, 220, puff("M-34 14Q-30-18 0-18Q30-18 34 14Q40 24 50 22Q44 36 0 32Q-44 36-50 22Q-40 24-34 14Z", colour, (-20, -6)))
 
 @piece("Ship's bell", 100, 50, 150, "wall")

@@ -91,7 +91,7 @@ def umbrella_stand(colour=TEAL):
     yield cylinder(0, 0, 0, 30, 70, colour, 32) + stand(0, 0, 20, stroke("M-26-8Q0 6 26-8", CREAM, 4)) + stand(0, 0, 40, stroke("M-28-8Q0 6 28-8", CREAM, 4))
 
 @piece("Station bench", 230, 80, 120)
-def station_bench(colour=OAK, iron=DUSK):
+def station_bench(colour=OAK, iron=PINE):
     def end(x): return slab([(x, 0), (x + 12, 0), (x + 12, 110), (x, 110)], 4, 72, iron, 4)
     yield end(10) + "".join(box(18, 6 + i * 18, 48, 196, 16, 8, colour, 4, 2) for i in range(4))
     yield "".join(slab([(18, 60 + i * 18), (214, 60 + i * 18), (214, 74 + i * 18), (18, 74 + i * 18)], 0, 10, colour, 4) for i in range(3))
