@@ -5,6 +5,7 @@
 #include "services/ads/AdPrivacy.h"
 #include "services/analytics/AnalyticsRules.h"
 #include "services/analytics/SKANValueUpdater.h"
+#include "services/analytics/VMAnalyticsAdapter.h"
 #include "services/shop/ShopProducts.h"
 
 using namespace VeloFramework::ToolManagers::Ads;
@@ -72,15 +73,15 @@ TEST(AnalyticsRules, ThresholdsGiveTheBucketBelowTheFirstOneAbove) {
                                        {10, 2, 4},
                                        {37, 3, 7},
                                        {300, 7, 7}}) {
-        EXPECT_EQ(ThresholdPosition(value, SKANValueUpdater::adsSKANValue), ads) << value;
-        EXPECT_EQ(ThresholdPosition(value, SKANValueUpdater::iapsValue), revenue) << value;
+        EXPECT_EQ(SKANValueUpdater::GetPosition(value, SKANValueUpdater::adsSKANValue), ads) << value;
+        EXPECT_EQ(SKANValueUpdater::GetPosition(value, SKANValueUpdater::iapsValue), revenue) << value;
     }
 }
 
 TEST(AnalyticsRules, PriceTiersAndTransactionIds) {
     for (auto [tier, price] :
          {std::pair{0, 0.0}, {1, 0.99}, {50, 49.99}, {51, 54.99}, {61, 109.99}, {72, 199.99}, {73, 0.0}})
-        EXPECT_DOUBLE_EQ(PriceOfApplePriceTier(tier), price) << tier;
+        EXPECT_DOUBLE_EQ(VMAnalyticsAdapter::GetPriceByApplePriceTier(tier), price) << tier;
     EXPECT_EQ(ShortTransactionId(std::string(99, 'a')).size(), 99u);
     EXPECT_EQ(ShortTransactionId(std::string(140, 'a')).size(), 99u);
     EXPECT_DOUBLE_EQ(RoundedPrice(4.994), 4.99);
@@ -88,18 +89,22 @@ TEST(AnalyticsRules, PriceTiersAndTransactionIds) {
 
 TEST(AnalyticsRules, TheOrderIdLiesThreeLevelsDeepInAReceipt) {
     const std::string receipt = R"({"Payload": "{\"json\": \"{\\\"orderId\\\": \\\"GPA.1234\\\"}\"}"})";
-    EXPECT_EQ(OrderIdOfReceipt(receipt), "GPA.1234");
+    EXPECT_EQ(VMAnalyticsAdapter::GetOrderIdFromGoogleReceipt(receipt), "GPA.1234");
     for (const char* broken : {"", "{}", "[]", R"({"Payload": "not json"})", R"({"Payload": "{\"json\": \"{}\"}"})"})
-        EXPECT_EQ(OrderIdOfReceipt(broken), "") << broken;
+        EXPECT_EQ(VMAnalyticsAdapter::GetOrderIdFromGoogleReceipt(broken), "") << broken;
 }
 
 TEST(ShopProducts, EachStoreIdFindsItsOwnGrant) {
     const std::string prefix = "com.pemblenook.pemble.";
+    std::vector<std::string> ids;
+    for (const ShopProduct& product : kShopProducts) ids.push_back(prefix + std::string(product.suffix));
+    StoreIds storeIds;
+    std::copy(ids.begin(), ids.end(), storeIds.begin());
     for (const ShopProduct& product : kShopProducts)
-        EXPECT_EQ(FindShopProduct(prefix + std::string(product.suffix), prefix), &product) << product.suffix;
-    EXPECT_EQ(FindShopProduct("com.pemblenook.pemble.gold_99", prefix), nullptr);
-    EXPECT_EQ(FindShopProduct("com.other.gold_1500", prefix), nullptr);
-    EXPECT_EQ(FindShopProduct("com.pemblenook.pemble.Gold_1500", prefix), nullptr);
+        EXPECT_EQ(FindShopProduct(prefix + std::string(product.suffix), storeIds), &product) << product.suffix;
+    EXPECT_EQ(FindShopProduct("com.pemblenook.pemble.gold_99", storeIds), nullptr);
+    EXPECT_EQ(FindShopProduct("com.other.gold_1500", storeIds), nullptr);
+    EXPECT_EQ(FindShopProduct("com.pemblenook.pemble.Gold_1500", storeIds), nullptr);
     EXPECT_EQ(StorePrefixFor("com.pemblenook.pemble.china", "a.", "b."), "b.");
     EXPECT_EQ(StorePrefixFor("com.pemblenook.pemble", "a.", "b."), "a.");
 }

@@ -36,6 +36,11 @@ struct AdSegment {
     int level = 0, age = 0, paying = 0;
 };
 
+/// The service's interstitial ad object: it is known by its ad unit.
+struct InterstitialAd {
+    std::string adUnitId;
+};
+
 enum class BannerPosition { TopCenter, BottomCenter };
 
 struct BannerOptions {
@@ -81,7 +86,7 @@ public:
     Event<AdError> onRewardedShowFailed;
     Event<std::string> onRewardedAvailable;
 
-    // Interstitials, one ad object for each unit id.
+    // Interstitials, one ad object for each unit id. The events are those of every interstitial ad object.
     virtual void LoadInterstitial(const std::string& adUnitId) = 0;
     virtual bool IsInterstitialReady(const std::string& adUnitId) = 0;
     virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement) = 0;
@@ -98,8 +103,9 @@ public:
     virtual void DestroyBanner() = 0;
     virtual void SetBannerRefresh(bool isOn) = 0;
 
-    /// The event's name ("BannerOnAdLoadedEvent" ...) and its information.
-    Event<std::string, std::string> onBannerEvent;
+    /// Each with the ad's information; the two failures with the error's message instead.
+    Event<std::string> onBannerLoaded, onBannerLoadFailed, onBannerClicked, onBannerDisplayed, onBannerDisplayFailed,
+        onBannerCollapsed, onBannerLeftApplication, onBannerExpanded;
 };
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
 
 namespace engine {
+
+/// A placement of the offerwall service, by its name.
+struct OfferwallPlacement {
+    std::string name;
+};
 
 /// The offerwall service. Every answer is an event on a later frame.
 class Offerwall {
@@ -13,6 +19,8 @@ public:
 
     virtual bool IsConnected() const = 0;
     virtual void Connect(const std::string& sdkKey) = 0;
+    /// The service's object for a placement; none when it cannot make one (before it has connected, say).
+    virtual std::optional<OfferwallPlacement> CreatePlacement(const std::string& name) = 0;
     /// Asks for a placement's content; `onPlacementRequest` answers whether there is any.
     virtual void RequestPlacement(const std::string& placement) = 0;
     virtual void ShowPlacement(const std::string& placement) = 0;

@@ -25,22 +25,35 @@ struct StoreProduct {
     std::string transactionId, receipt;
 };
 
-/// The in-app store. Every answer comes on a later frame: `onInitialized` or `onInitializeFailed` after
-/// `Initialize`, `onPurchased` or `onPurchaseFailed` after `Purchase`. A purchase is delivered again at every start
-/// until `ConfirmPurchase` is called for it.
-class Store {
+/// The products and purchases of a store that has started.
+class StoreController {
 public:
-    virtual ~Store() = default;
+    virtual ~StoreController() = default;
 
-    virtual void Initialize(const std::vector<ProductDefinition>& products) = 0;
-    /// Empty before the store has answered.
+    /// What the store lists; empty before it has answered. An entry whose id is empty is a slot without a product.
     virtual std::vector<StoreProduct> Products() const = 0;
     virtual void Purchase(const std::string& productId) = 0;
     virtual void ConfirmPurchase(const std::string& productId) = 0;
-    virtual void RestorePurchases() = 0;
+};
 
-    Event<> onInitialized;
-    Event<std::string> onInitializeFailed;
+/// What one platform's store offers beyond the rest.
+class StoreExtensions {
+public:
+    virtual ~StoreExtensions() = default;
+
+    virtual void RestorePurchases() = 0;
+};
+
+/// The in-app store. Every answer comes on a later frame: `onInitialized`, which hands over the controller and the
+/// extensions, or `onInitializeFailed` after `Initialize`; `onPurchased` or `onPurchaseFailed` after `Purchase`. A
+/// purchase is delivered again at every start until `ConfirmPurchase` is called for it.
+class Store : public StoreController, public StoreExtensions {
+public:
+    virtual void Initialize(const std::vector<ProductDefinition>& products) = 0;
+
+    Event<StoreController*, StoreExtensions*> onInitialized;
+    /// The reason ("NoProductsAvailable", ...) and the store's message, which is empty where it gives none.
+    Event<std::string, std::string> onInitializeFailed;
     Event<StoreProduct> onPurchased;
     /// The product and the reason ("UserCancelled", "PaymentDeclined", ...).
     Event<std::string, std::string> onPurchaseFailed;

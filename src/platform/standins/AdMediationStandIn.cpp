@@ -160,10 +160,14 @@ void AdMediationStandIn::CreateBanner(const engine::BannerOptions& options) {
 
 void AdMediationStandIn::LoadBanner() {
     RecordCall("ads", "loadBanner");
-    if (hasBanner_) Later([this] { onBannerEvent.Invoke("BannerOnAdLoadedEvent", "test banner"); });
+    if (hasBanner_) Later([this] { onBannerLoaded.Invoke("test banner"); });
 }
 
-void AdMediationStandIn::ShowBanner() { RecordCall("ads", "showBanner"); }
+void AdMediationStandIn::ShowBanner() {
+    RecordCall("ads", "showBanner");
+    if (hasBanner_) Later([this] { onBannerDisplayed.Invoke("test banner"); });
+}
+
 void AdMediationStandIn::HideBanner() { RecordCall("ads", "hideBanner"); }
 
 void AdMediationStandIn::DestroyBanner() {

@@ -37,6 +37,12 @@ void OfferwallStandIn::Connect(const std::string& sdkKey) {
     }).IgnoreTimeScale();
 }
 
+std::optional<engine::OfferwallPlacement> OfferwallStandIn::CreatePlacement(const std::string& name) {
+    RecordCall("offerwall", "createPlacement", {{"name", name}});
+    if (!isConnected_) return std::nullopt;
+    return engine::OfferwallPlacement{name};
+}
+
 void OfferwallStandIn::RequestPlacement(const std::string& placement) {
     RecordCall("offerwall", "requestPlacement", {{"placement", placement}});
     engine::Delay(this, 0, [this, placement] { onPlacementRequest.Invoke(placement, false, ""); }).IgnoreTimeScale();

@@ -20,6 +20,7 @@ class OfferwallStandIn : public engine::Offerwall, public engine::Tracked {
 public:
     bool IsConnected() const override { return isConnected_; }
     void Connect(const std::string& sdkKey) override;
+    std::optional<engine::OfferwallPlacement> CreatePlacement(const std::string& name) override;
     void RequestPlacement(const std::string& placement) override;
     void ShowPlacement(const std::string& placement) override;
     void AskCurrencyBalance() override;

@@ -51,10 +51,12 @@ void StoreStandIn::Initialize(const std::vector<engine::ProductDefinition>& prod
     RecordCall("store", "initialize", {{"products", int(products.size())}});
     LoadListing();
     Later([this, products] {
+        if (listing_.empty())
+            return onInitializeFailed.Invoke("NoProductsAvailable", "the store's listing names no product");
         registered_ = products;
         const bool isFirst = !std::exchange(isInitialized_, true);
         if (isFirst) LoadLedger();
-        onInitialized.Invoke();
+        onInitialized.Invoke(this, this);
         if (!isFirst) return;
         for (const std::string& id : std::vector(pending_)) onPurchased.Invoke(ProductOf(id));
     });

@@ -76,8 +76,8 @@ void MediationAds::ApplyPrivacy() {
         if (key != "is_child_directed") continue;
         if (isMinor)
             service.SetConsent(false);
-        else if (const auto consent = ConsentFromString(engine::Prefs().GetString("IABTCF_AddtlConsent")))
-            service.SetConsent(*consent);
+        else
+            ApplyConsentString();
     }
     CreateSegment(1);
     if (!isMinor) {
@@ -87,6 +87,11 @@ void MediationAds::ApplyPrivacy() {
     service.SetClientSideCallbacks(true);
     service.SetMetadata("Facebook_IS_CacheFlag", "IMAGE");
     if (mediationRewardedVideoManager) mediationRewardedVideoManager->StartPolling();
+}
+
+void MediationAds::ApplyConsentString() {
+    if (const auto consent = ConsentFromString(engine::Prefs().GetString("IABTCF_AddtlConsent")))
+        Service().SetConsent(*consent);
 }
 
 void MediationAds::MediationOnInitSuccess(const std::string& config) {

@@ -42,6 +42,8 @@ private:
 
     void CreateManagers();
     void ApplyPrivacy();
+    /// The consent that the consent manager's additional-consent string gives, when it says.
+    static void ApplyConsentString();
     void MediationOnInitSuccess(const std::string& config);
     void MediationOnInitFailed(const engine::AdError& error);
     engine::Routine Retry();

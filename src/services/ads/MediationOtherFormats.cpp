@@ -18,7 +18,7 @@ void MediationInterstitialManager::Subscribe() {
 
 void MediationInterstitialManager::Unsubscribe() {
     MediationAds::OnMediationInitialized().Remove(this);
-    if (hasAd_) RemoveAdHandlers();
+    if (interstitialAd) RemoveAdHandlers();
 }
 
 void MediationInterstitialManager::RemoveAdHandlers() {
@@ -31,35 +31,46 @@ void MediationInterstitialManager::RemoveAdHandlers() {
 }
 
 void MediationInterstitialManager::Load() {
-    if (hasAd_) Unsubscribe();
-    hasAd_ = true;
+    if (interstitialAd) Unsubscribe();
+    interstitialAd = engine::InterstitialAd{InterstitialUnit()};
     engine::AdMediation& service = Service();
-    service.onInterstitialLoaded.Add(this, [this](const std::string& info) {
-        engine::log::Info("[MediationInterstitialManager] : {}", info);
-        timeoutInterstitial = 1;
-        onInterstitialLoaded.Invoke();
-    });
-    service.onInterstitialLoadFailed.Add(this, [this](const engine::AdError& error) {
-        engine::log::Error("[MediationInterstitialManager] : {} {}", error.code, error.description);
-        onInterstitialClosed.Invoke(false);
-        engine::ThisDevice().SetScreenOrientation(originalScreenOrientation);
-        engine::StartTask(this, TryLoadInterstitial());
-    });
-    service.onInterstitialDisplayed.Add(this, [this] {
-        engine::log::Info("InterstitialAdShowSucceededEvent");
-        onInterstitialOpened.Invoke();
-    });
-    service.onInterstitialClicked.Add(this, [this] {
-        engine::log::Info("InterstitialAdClickedEvent");
-        onInterstitialClicEvent.Invoke();
-    });
-    service.onInterstitialClosed.Add(this, [this] {
-        engine::log::Info("InterstitialAdClosedEvent");
-        LoadInterstitial();
-        onInterstitialClosed.Invoke(true);
-        engine::ThisDevice().SetScreenOrientation(originalScreenOrientation);
-    });
-    service.LoadInterstitial(InterstitialUnit());
+    service.onInterstitialLoaded.Add(this, [this](const std::string& info) { InterstitialAdReadyEvent(info); });
+    service.onInterstitialLoadFailed.Add(
+        this, [this](const engine::AdError& error) { InterstitialAdLoadFailedEvent(error); });
+    service.onInterstitialDisplayed.Add(this, [this] { InterstitialAdShowSucceededEvent(); });
+    service.onInterstitialClicked.Add(this, [this] { InterstitialAdClickedEvent(); });
+    service.onInterstitialClosed.Add(this, [this] { InterstitialAdClosedEvent(); });
+    service.LoadInterstitial(interstitialAd->adUnitId);
+}
+
+void MediationInterstitialManager::InterstitialAdReadyEvent(const std::string& info) {
+    engine::log::Info("[MediationInterstitialManager] : {0}", info);
+    timeoutInterstitial = 1;
+    onInterstitialLoaded.Invoke();
+}
+
+void MediationInterstitialManager::InterstitialAdLoadFailedEvent(const engine::AdError& error) {
+    engine::log::Error("[MediationInterstitialManager] : {0} {1}", error.code, error.description);
+    onInterstitialClosed.Invoke(false);
+    engine::ThisDevice().SetScreenOrientation(originalScreenOrientation);
+    engine::StartTask(this, TryLoadInterstitial());
+}
+
+void MediationInterstitialManager::InterstitialAdShowSucceededEvent() {
+    engine::log::Info("InterstitialAdShowSucceededEvent");
+    onInterstitialOpened.Invoke();
+}
+
+void MediationInterstitialManager::InterstitialAdClickedEvent() {
+    engine::log::Info("InterstitialAdClickedEvent");
+    onInterstitialClicEvent.Invoke();
+}
+
+void MediationInterstitialManager::InterstitialAdClosedEvent() {
+    engine::log::Info("InterstitialAdClosedEvent");
+    LoadInterstitial();
+    onInterstitialClosed.Invoke(true);
+    engine::ThisDevice().SetScreenOrientation(originalScreenOrientation);
 }
 
 engine::Routine MediationInterstitialManager::TryLoadInterstitial() {
@@ -70,17 +81,17 @@ engine::Routine MediationInterstitialManager::TryLoadInterstitial() {
 
 void MediationInterstitialManager::LoadInterstitial() {
     engine::log::Info("LoadInterstitial");
-    Service().LoadInterstitial(InterstitialUnit());
+    if (interstitialAd) Service().LoadInterstitial(interstitialAd->adUnitId);
 }
 
 bool MediationInterstitialManager::IsReady() const {
-    return hasAd_ && Service().IsInterstitialReady(InterstitialUnit());
+    return interstitialAd && Service().IsInterstitialReady(interstitialAd->adUnitId);
 }
 
 void MediationInterstitialManager::ShowInterstitial(const std::string& placement) {
     const bool isReady = IsReady();
-    engine::log::Info("Interstitial ready: {} capped: {}", isReady, Service().IsPlacementCapped(placement));
-    if (isReady) Service().ShowInterstitial(InterstitialUnit(), placement);
+    engine::log::Info("Interstitial ready: {0} capped: {1}", isReady, Service().IsPlacementCapped(placement));
+    if (isReady) Service().ShowInterstitial(interstitialAd->adUnitId, placement);
 }
 
 void MediationBannerManager::Configure(engine::BannerPosition position, const std::string& adSize,
@@ -93,44 +104,79 @@ void MediationBannerManager::Configure(engine::BannerPosition position, const st
 }
 
 void MediationBannerManager::Load() {
-    if (hasBanner_) Destroy();
-    Service().CreateBanner({engine::Deployment().Get("bannerAdUnit"), AdSize, BannerPosition, PlacementName,
-                            DisplayOnLoad, RespectSafeArea});
-    hasBanner_ = true;
-    Service().onBannerEvent.Add(this,
-                                [this](const std::string& name, const std::string& info) { OnEvent(name, info); });
+    if (bannerAd) {
+        RemoveEventHandlers();
+        Service().DestroyBanner();
+    }
+    bannerAd = engine::BannerOptions{engine::Deployment().Get("bannerAdUnit"),
+                                     AdSize,
+                                     BannerPosition,
+                                     PlacementName,
+                                     DisplayOnLoad,
+                                     RespectSafeArea};
+    Service().CreateBanner(*bannerAd);
+    AddEventHandlers();
     Service().LoadBanner();
 }
 
-void MediationBannerManager::OnEvent(const std::string& name, const std::string& info) {
-    const std::string line = fmt::format("[MediationBannerManager]: {} {}", name, info);
-    name == "BannerOnAdLoadFailedEvent" ? engine::log::Error(line) : engine::log::Info(line);
-    if (name == "BannerOnAdLoadedEvent") OnBannerLoaded.Invoke();
-    if (name == "BannerOnAdClickedEvent") OnBannerClicked.Invoke();
+void MediationBannerManager::AddEventHandlers() {
+    engine::AdMediation& service = Service();
+    const auto log = [](const char* name, const std::string& info) {
+        engine::log::Info("[MediationBannerManager]: {} {}", name, info);
+    };
+    service.onBannerLoaded.Add(this, [this, log](const std::string& info) {
+        log("BannerOnAdLoadedEvent", info);
+        OnBannerLoaded.Invoke();
+    });
+    service.onBannerLoadFailed.Add(this, [](const std::string& message) {
+        engine::log::Error("[MediationBannerManager]: BannerOnAdLoadFailedEvent {}", message);
+    });
+    service.onBannerClicked.Add(this, [this, log](const std::string& info) {
+        log("BannerOnAdClickedEvent", info);
+        OnBannerClicked.Invoke();
+    });
+    service.onBannerDisplayed.Add(this, [log](const std::string& info) { log("BannerOnAdDisplayedEvent", info); });
+    service.onBannerDisplayFailed.Add(
+        this, [log](const std::string& message) { log("BannerOnAdDisplayFailedEvent", message); });
+    service.onBannerCollapsed.Add(this, [log](const std::string& info) { log("BannerOnAdCollapsedEvent", info); });
+    service.onBannerLeftApplication.Add(
+        this, [log](const std::string& info) { log("BannerOnAdLeftApplicationEvent", info); });
+    service.onBannerExpanded.Add(this, [log](const std::string& info) { log("BannerOnAdExpandedEvent", info); });
+}
+
+void MediationBannerManager::RemoveEventHandlers() {
+    engine::AdMediation& service = Service();
+    for (auto* event : {&service.onBannerLoaded, &service.onBannerLoadFailed, &service.onBannerClicked,
+                        &service.onBannerDisplayed, &service.onBannerDisplayFailed, &service.onBannerCollapsed,
+                        &service.onBannerLeftApplication, &service.onBannerExpanded})
+        event->Remove(this);
 }
 
 void MediationBannerManager::ShowBanner() {
-    if (hasBanner_) Service().ShowBanner();
+    if (bannerAd) Service().ShowBanner();
 }
 
 void MediationBannerManager::HideBanner() {
-    if (hasBanner_) Service().HideBanner();
+    if (bannerAd) Service().HideBanner();
 }
 
 void MediationBannerManager::PauseAutoRefresh() {
-    if (hasBanner_) Service().SetBannerRefresh(false);
+    if (bannerAd) Service().SetBannerRefresh(false);
 }
 
 void MediationBannerManager::ResumeAutoRefresh() {
-    if (hasBanner_) Service().SetBannerRefresh(true);
+    if (bannerAd) Service().SetBannerRefresh(true);
 }
 
 void MediationBannerManager::Destroy() {
-    if (!std::exchange(hasBanner_, false)) return;
-    Unsubscribe();
+    if (!bannerAd) return;
+    RemoveEventHandlers();
     Service().DestroyBanner();
+    bannerAd.reset();
 }
 
-void MediationBannerManager::Unsubscribe() { Service().onBannerEvent.Remove(this); }
+void MediationBannerManager::Unsubscribe() {
+    if (bannerAd) RemoveEventHandlers();
+}
 
 }  // namespace VeloFramework::ToolManagers::Ads

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Routine.h"
 #include "services/ads/AdsServiceBase.h"
 
@@ -9,6 +11,8 @@ namespace VeloFramework::ToolManagers::Ads {
 /// tried again after 2, 4, 8 ... s until one succeeds.
 class MediationInterstitialManager : public AdsServiceBase, public IAdsInterstitial {
 public:
+    /// Made once the service has started.
+    std::optional<engine::InterstitialAd> interstitialAd;
     float timeoutInterstitial = 1;
 
     /// True after a close, false after a failed load.
@@ -23,15 +27,20 @@ public:
     bool IsReady() const;
 
 private:
+    void InterstitialAdReadyEvent(const std::string& info);
+    void InterstitialAdLoadFailedEvent(const engine::AdError& error);
+    void InterstitialAdShowSucceededEvent();
+    void InterstitialAdClickedEvent();
+    void InterstitialAdClosedEvent();
     engine::Routine TryLoadInterstitial();
     void RemoveAdHandlers();
-
-    bool hasAd_ = false;
 };
 
 /// A banner, which no screen of the game shows.
 class MediationBannerManager : public AdsServiceBase, public IAdsBanner {
 public:
+    /// The banner that `Load` made, with what it was made with.
+    std::optional<engine::BannerOptions> bannerAd;
     std::string AdSize = "BANNER";
     engine::BannerPosition BannerPosition = engine::BannerPosition::TopCenter;
     std::string PlacementName;
@@ -52,9 +61,8 @@ public:
     void Unsubscribe();
 
 private:
-    void OnEvent(const std::string& name, const std::string& info);
-
-    bool hasBanner_ = false;
+    void AddEventHandlers();
+    void RemoveEventHandlers();
 };
 
 }  // namespace VeloFramework::ToolManagers::Ads

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Memory.h"
 #include "services/analytics/VMAnalyticsAdapter.h"
 
 namespace VeloFramework::ToolManagers::Ads {
@@ -80,8 +81,10 @@ engine::Routine MediationRewardedVideoManager::ShowMediatorVideo(std::string pla
     engine::Listener().SetVolume(0);
     frameRateBefore_ = std::exchange(engine::App().targetFrameRate, kVideoFrameRate);
 
-    // The video gets the memory: what no scene holds is let go between two frames.
+    // The video gets the memory: the pictures that nothing shows go, and the freed heap goes back between two frames.
+    engine::UnloadUnusedAssets();
     AWAIT(engine::WaitEndOfFrame());
+    engine::ReclaimMemory();
     AWAIT(engine::WaitEndOfFrame());
     Service().ShowRewardedVideo(placementName);
 }

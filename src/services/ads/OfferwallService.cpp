@@ -97,14 +97,22 @@ void OfferwallService::OnApplicationFocus(bool hasFocus) {
 
 engine::Routine OfferwallService::WaitToInitializeWallgate() {
     AWAIT(engine::WaitSeconds(kConnectDelaySeconds));
-    Wall().Connect(engine::Deployment().Get("offerwallKey"));
+    Wall().Connect(SdkKey());
 }
+
+const std::string& OfferwallService::SdkKey() { return engine::Deployment().Get("offerwallKey"); }
 
 void OfferwallService::ShowOfferwall() {
     if (CCPA::isMinor()) return engine::log::Info("Wallgate. Not showing to minors");
     if (!Wall().IsConnected()) return engine::log::Info("Wallgate. Can't show OfferWall, not yet connected");
-    engine::log::Info(std::exchange(hasPlacement_, true) ? "OPEN OFFER WALL 1" : "OPEN OFFER WALL 2");
-    Wall().RequestPlacement(PlacementName);
+    if (offerWallPlacement) {
+        Wall().RequestPlacement(offerWallPlacement->name);
+        return engine::log::Info("OPEN OFFER WALL 1");
+    }
+    offerWallPlacement = Wall().CreatePlacement(PlacementName);
+    if (!offerWallPlacement) return engine::log::Info("CANT CONNECT TO OFFER WALL");
+    Wall().RequestPlacement(offerWallPlacement->name);
+    engine::log::Info("OPEN OFFER WALL 2");
 }
 
 void OfferwallService::OnPlacementRequest(const std::string& placement, bool hasContent, const std::string& failure) {

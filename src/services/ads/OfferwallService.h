@@ -1,20 +1,27 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <optional>
 
-namespace engine {
-class Offerwall;
-}
+#include "engine/ports/Offerwall.h"
+#include "engine/scene/Component.h"
 
 /// The offerwall, for players who are not minors. It connects a while after it is enabled; what the player earns is
 /// only announced, never granted.
 class OfferwallService : public engine::Component {
 public:
+    using OnOfferwallAddCredit = engine::Event<int>;
+    /// Raised when a request for the offerwall's content is over, with content or without.
+    using OnOfferwallLoaded = engine::Event<>;
+
     static constexpr const char* PlacementName = "offerwall_unit";
     static constexpr float kConnectDelaySeconds = 3;
+    /// The service's connect key, a deployment setting.
+    static const std::string& SdkKey();
 
-    engine::Event<int> onOfferwallCreditAvaible;
-    engine::Event<> onOfferwallLoadedS;
+    OnOfferwallAddCredit onOfferwallCreditAvaible;
+    OnOfferwallLoaded onOfferwallLoadedS;
+    /// Made by the first show.
+    std::optional<engine::OfferwallPlacement> offerWallPlacement;
 
     void ShowOfferwall();
 
@@ -25,6 +32,4 @@ private:
     void AddCurrencyHandlers(engine::Offerwall& wall);
     engine::Routine WaitToInitializeWallgate();
     void OnPlacementRequest(const std::string& placement, bool hasContent, const std::string& failure);
-
-    bool hasPlacement_ = false;
 };

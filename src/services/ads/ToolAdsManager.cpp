@@ -33,12 +33,12 @@ void ToolAdsManager::WireUpManagers() {
             this, [this](const auto& placement, bool completed, const auto& name, const auto& error) {
                 OnVideoHasFinished(placement, completed, name, error);
             });
-        rewarded->onAdAvaible.Add(this, [this](bool status) { onVideoAdAvaible.Invoke(status); });
+        rewarded->onAdAvaible.Add(this, [this](bool status) { OnAdStatusChanged(status); });
     }
     if (auto* interstitial = InterstitialManager()) {
-        interstitial->onInterstitialLoaded.Add(this, [this] { _onInterstitialLoadedCallback.InvokeOnce(); });
-        interstitial->onInterstitialOpened.Add(this, [this] { _onInterstitialShowedCallback.InvokeOnce(); });
-        interstitial->onInterstitialClicEvent.Add(this, [this] { _onIntertitialClickCallback.InvokeOnce(); });
+        interstitial->onInterstitialLoaded.Add(this, [this] { OnInterstitialLoaded(); });
+        interstitial->onInterstitialOpened.Add(this, [this] { OnInterstitialShowed(); });
+        interstitial->onInterstitialClicEvent.Add(this, [this] { OnInterstitialClicked(); });
         interstitial->onInterstitialClosed.Add(this, [this](bool closed) { OnInterstitialClosed(closed); });
     }
 }
@@ -92,6 +92,8 @@ void ToolAdsManager::OnVideoHasFinished(const engine::AdPlacement& placement, bo
         VMAnalyticsAdapter::SendAppAnalytics("AdWatched", AnalyticsData{{"placement", reward.PlacementName}});
 }
 
+void ToolAdsManager::OnAdStatusChanged(bool status) { onVideoAdAvaible.Invoke(status); }
+
 bool ToolAdsManager::IsAdAvaible() const { return RewardedManager() && RewardedManager()->adReady(); }
 
 bool ToolAdsManager::IsAdCappedAvailable(const std::string& placementName) const {
@@ -116,6 +118,10 @@ void ToolAdsManager::LoadInterstitial(engine::Action onLoaded, engine::Action on
     _onInterstitialClosedCallback = {this, [onClose](bool) { onClose(); }};
     if (auto* interstitial = InterstitialManager()) interstitial->LoadInterstitial();
 }
+
+void ToolAdsManager::OnInterstitialLoaded() { _onInterstitialLoadedCallback.InvokeOnce(); }
+void ToolAdsManager::OnInterstitialShowed() { _onInterstitialShowedCallback.InvokeOnce(); }
+void ToolAdsManager::OnInterstitialClicked() { _onIntertitialClickCallback.InvokeOnce(); }
 
 void ToolAdsManager::OnInterstitialClosed(bool closed) { _onInterstitialClosedCallback.InvokeOnce(closed); }
 

@@ -74,6 +74,10 @@ private:
     void WireUpManagers();
     void OnVideoHasFinished(const engine::AdPlacement& placement, bool completed, const std::string& placementName,
                             const std::optional<engine::AdError>& error);
+    void OnAdStatusChanged(bool status);
+    void OnInterstitialLoaded();
+    void OnInterstitialShowed();
+    void OnInterstitialClicked();
     void OnInterstitialClosed(bool closed);
     void OnOfferwallCreditReceived(int ammount);
     void OnOfferwallOpen();

@@ -3,7 +3,6 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/MainQueue.h"
 #include "engine/storage/Preferences.h"
-#include "services/analytics/AnalyticsRules.h"
 
 using engine::Prefs;
 
@@ -38,6 +37,12 @@ float SKANValueUpdater::GetMinPrice() {
 }
 
 void SKANValueUpdater::SendSKAN() {
-    [[maybe_unused]] const int adsBucket = ThresholdPosition(float(Prefs().GetInt(kAdsWatchedKey)), adsSKANValue);
-    [[maybe_unused]] const int revenueBucket = ThresholdPosition(Prefs().GetFloat(kRevenueKey), iapsValue);
+    [[maybe_unused]] const int adsBucket = GetPosition(float(Prefs().GetInt(kAdsWatchedKey)), adsSKANValue);
+    [[maybe_unused]] const int revenueBucket = GetPosition(Prefs().GetFloat(kRevenueKey), iapsValue);
+}
+
+int SKANValueUpdater::GetPosition(float value, std::span<const int> positionArray) {
+    for (size_t i = 0; i < positionArray.size(); ++i)
+        if (value < float(positionArray[i])) return int(i) - 1;
+    return int(positionArray.size()) - 1;
 }

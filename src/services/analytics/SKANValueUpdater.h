@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/Resettable.h"
 
@@ -18,6 +19,9 @@ public:
     static void SetMinPrice(float value);
     static float GetMinPrice();
     static void SendSKAN();
+    /// The position of a value in a table of rising thresholds: the index before the first threshold above it, so -1
+    /// below the first, and the last index from the last threshold up.
+    static int GetPosition(float value, std::span<const int> positionArray);
 
 private:
     static inline engine::Resettable<float> minIAP{kPriceUnknown};

@@ -65,6 +65,10 @@ public:
     static void SendEventTo(const std::string& eventName, const AnalyticsData& data,
                             const std::vector<AnalyticProviders>& providers);
     static void SendEventTo(const std::string& eventName, const std::vector<AnalyticProviders>& providers);
+    /// The US price of a price tier of the other platform's store; 0 for an unknown tier.
+    static double GetPriceByApplePriceTier(int applePriceTier);
+    /// The order id inside a store receipt (its payload's json); "" after a logged error when there is none.
+    static std::string GetOrderIdFromGoogleReceipt(const std::string& receipt);
     /// The ad-mediation platform's name, as analytics and attribution know it.
     static std::string MediationPlatformName();
 

@@ -64,7 +64,7 @@ void VMAnalyticsAdapter::TrackPurchasedProductEvent(const engine::StoreProduct& 
                                                    {"transaction_id", ShortTransactionId(product.transactionId)},
                                                    {"currency_code", product.isoCurrencyCode},
                                                    {"cost", RoundedPrice(product.localizedPrice)}};
-        if (const std::string order = OrderIdOfReceipt(product.receipt); !order.empty())
+        if (const std::string order = GetOrderIdFromGoogleReceipt(product.receipt); !order.empty())
             parameters.push_back({"order_id", order});
         engine::log::Info("Analytics. {}:{}", IAPPurchaseEvent, ParameterText(parameters));
         Prefs().SetInt(TotalPurchasesProp, Prefs().GetInt(TotalPurchasesProp) + 1);
@@ -74,5 +74,25 @@ void VMAnalyticsAdapter::TrackPurchasedProductEvent(const engine::StoreProduct& 
             Velomark::Runtime::Analitycs::AppAnalyticsManager::SendEvents(IAPPurchaseEvent, parameters);
     } catch (const std::exception& failure) {
         engine::log::Error("Analytics. TrackPurchasedProductEvent: {}", failure.what());
+    }
+}
+
+double VMAnalyticsAdapter::GetPriceByApplePriceTier(int applePriceTier) {
+    constexpr double kUpperTiers[] = {54.99,  59.99,  64.99,  69.99,  74.99,  79.99,  84.99,  89.99,
+                                      94.99,  99.99,  109.99, 119.99, 124.99, 129.99, 139.99, 149.99,
+                                      159.99, 169.99, 174.99, 179.99, 189.99, 199.99};
+    if (applePriceTier >= 1 && applePriceTier <= 50) return applePriceTier - 0.01;
+    if (applePriceTier >= 51 && applePriceTier <= 72) return kUpperTiers[applePriceTier - 51];
+    return 0;
+}
+
+std::string VMAnalyticsAdapter::GetOrderIdFromGoogleReceipt(const std::string& receipt) {
+    try {
+        const engine::Json outer = engine::Json::Parse(receipt, "receipt");
+        const engine::Json payload = engine::Json::Parse(outer.Get<std::string>("Payload"), "receipt payload");
+        return engine::Json::Parse(payload.Get<std::string>("json"), "receipt json").Get<std::string>("orderId");
+    } catch (const std::exception& failure) {
+        engine::log::Error("Analytics. GetOrderIdFromGoogleReceipt: {}", failure.what());
+        return "";
     }
 }

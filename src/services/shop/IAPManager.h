@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Resettable.h"
 #include "engine/ports/Store.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -25,17 +26,24 @@ class StarterPackButton;
 /// The cash shop: its thirteen store products, the purchase flow, the grants written into the save with the
 /// purchase log, the two daily ad refills, and the panel with its two tabs. It lasts for the whole process: the first
 /// one hears the store, and one that a later start of the hub makes destroys its own object.
-class IAPManager : public engine::Component {
+class IAPManager : public engine::Component, public ShopConstants {
 public:
     enum class Tab { None = 0, Promotion = 1, QuobsNTix = 2 };
 
     static constexpr const char* AdsKey_Energy = "adsEnergy";
     static constexpr const char* AdsKey_Gold = "adsGold";
     static constexpr int Amount_EnergyAds = 1, Amount_GoldAds = 50;
-    static constexpr int Reward_StarterEnergy = 15, Reward_StarterGold = 3000, Reward_StarterAdsSkip = 10;
     static constexpr int MegaStickerPackPieces = 20;
 
     static inline engine::Ref<IAPManager> instance;
+    /// Handed over by the store once it has started; the store counts as initialised while both are set.
+    static inline engine::Resettable<engine::StoreController*> m_StoreController{nullptr};
+    static inline engine::Resettable<engine::StoreExtensions*> m_StoreExtensionProvider{nullptr};
+    /// The products' full store ids, worked out when the shop is made.
+    static inline std::string Product_StarterPack, Product_InfiniteEnergy, Product_MegaStickerPack, Product_NoAds;
+    static inline std::string Product_Energy1, Product_Energy2, Product_Energy3;
+    static inline std::string Product_Gold1, Product_Gold2, Product_Gold3;
+    static inline std::string Product_AdsSkip1, Product_AdsSkip2, Product_AdsSkip3;
 
     // The panel.
     engine::Ref<engine::Object> baseObject;
@@ -71,7 +79,7 @@ public:
     /// The full store id of a product.
     static std::string ID(std::string_view suffix);
     void InitializePurchasing();
-    bool IsInitialized() const { return isInitialized_; }
+    static bool IsInitialized() { return m_StoreController && m_StoreExtensionProvider; }
     void BuyProductID(const std::string& productID);
     /// "4.99 USD", or "- -" while the store does not know the price.
     std::string GetProductPriceFromStore(const std::string& id) const;
@@ -115,8 +123,9 @@ private:
     void OnDestroy() override;
 
     // The store's answers.
-    void OnInitialized();
+    void OnInitialized(engine::StoreController* controller, engine::StoreExtensions* extensions);
     void OnInitializeFailed(const std::string& error);
+    void OnInitializeFailed(const std::string& error, const std::string& message);
     void ProcessPurchase(const engine::StoreProduct& product);
     void OnPurchaseFailed(const std::string& product, const std::string& reason);
     engine::Routine GrantWhenReady();
@@ -134,7 +143,9 @@ private:
     void RefreshEnergyButtons();
     void AddCurrency(ShopGrant grant, int amount);
 
-    bool isInitialized_ = false, isMine_ = false;
+    static StoreIds ProductIds();
+
+    bool isMine_ = false;
     /// Purchases that came while the hub was not ready, granted once it is.
     std::vector<engine::StoreProduct> held_;
 };

@@ -44,14 +44,14 @@ void IAPManager::GetStarterPack() {
     AddCurrency(ShopGrant::Energy, Reward_StarterEnergy);
     AddCurrency(ShopGrant::Gold, Reward_StarterGold);
     AddCurrency(ShopGrant::AdsSkip, Reward_StarterAdsSkip);
-    Log("starterpack", "pack", 0);
+    Log(std::string(Suffix_StarterPack), "pack", 0);
     UpdateCurrencyAndNotification();
     SaveManager::SaveGame();
 }
 
 void IAPManager::GetInfiniteEnergy() {
     Premium().hasInfiniteEnergyPack = true;
-    Log("energypass", "pack", 9999);
+    Log(std::string(Suffix_InfiniteEnergy), "pack", Reward_InfiniteEnergy);
     UpdateCurrencyAndNotification();
     SaveManager::SaveGame();
     GameManager::instance->UpdateEnergyTime();
@@ -59,7 +59,7 @@ void IAPManager::GetInfiniteEnergy() {
 
 void IAPManager::GetNoAds() {
     Premium().hasNoAds = true;
-    Log("noads", "pack", 0);
+    Log(std::string(Suffix_NoAds), "pack", 0);
     SaveManager::SaveGame();
 }
 
@@ -118,7 +118,7 @@ void IAPManager::GetMegaStickerPack() {
             SaveManager::AddIsoFurniture(piece->guid, 1);
     }
     Premium().hasMegaStickerPack = true;
-    Log("megastickerpack", "pack", int(pieces.size()));
+    Log(std::string(Suffix_MegaStickerPack), "pack", int(pieces.size()));
     SaveManager::SaveGame();
     UpdateCurrencyAndNotification();
     if (!isoFurniturePurchasePopUp) return;
@@ -132,9 +132,9 @@ void IAPManager::EnsureStarterPackPurchaseFlag() {
         return std::any_of(log.begin(), log.end(), [id](const auto& record) { return record.productID == id; });
     };
     bool changed = false;
-    for (auto [flag, id] : {std::pair{&Premium().hasStarterPack, "starterpack"},
-                            {&Premium().hasInfiniteEnergyPack, "energypass"},
-                            {&Premium().hasMegaStickerPack, "megastickerpack"}})
+    for (auto [flag, id] : {std::pair{&Premium().hasStarterPack, Suffix_StarterPack},
+                            {&Premium().hasInfiniteEnergyPack, Suffix_InfiniteEnergy},
+                            {&Premium().hasMegaStickerPack, Suffix_MegaStickerPack}})
         if (!*flag && has(id)) changed = *flag = true;
     if (changed) SaveManager::SaveGame();
 }

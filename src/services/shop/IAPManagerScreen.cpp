@@ -28,10 +28,11 @@ void Add(std::vector<ui::RectTransform*>& pivots, const engine::Ref<Widget>& wid
 }  // namespace
 
 void IAPManager::WireButtons() {
-    const std::pair<engine::Ref<IAPPackButton>, std::string_view> packs[] = {{starterPack, "starterpack"},
-                                                                             {infiniteEnergyPack, "energypass"},
-                                                                             {megaStickerPack, "megastickerpack"},
-                                                                             {noAdsPack, "noads"}};
+    const std::pair<engine::Ref<IAPPackButton>, std::string_view> packs[] = {
+        {starterPack, Suffix_StarterPack},
+        {infiniteEnergyPack, Suffix_InfiniteEnergy},
+        {megaStickerPack, Suffix_MegaStickerPack},
+        {noAdsPack, Suffix_NoAds}};
     for (const auto& [button, suffix] : packs)
         if (button) button->productSuffix = suffix;
     const engine::Ref<IAPItemButton> items[] = {energyShop1, energyShop2,  energyShop3,  goldShop1,   goldShop2,
@@ -77,9 +78,10 @@ void IAPManager::Init() {
     UpdateCurrencyAndNotification();
     RefreshButtonLabels();
     RefreshAllPrices();
-    engine::log::Info(
-        "IAP Store has: {} products",
-        IsInitialized() ? std::to_string(engine::App().Port<engine::Store>().Products().size()) : "not initialized");
+    engine::log::Info("IAP Store has: {} products",
+                      m_StoreController
+                          ? std::to_string(static_cast<engine::StoreController*>(m_StoreController)->Products().size())
+                          : "not initialized");
 }
 
 void IAPManager::SnapToSubject() {

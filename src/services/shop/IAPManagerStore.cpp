@@ -17,8 +17,12 @@ std::string StorePrefix() {
     return StorePrefixFor(settings.Get("applicationId"), settings.Get("storePrefix"), settings.Get("storePrefixChina"));
 }
 
+engine::StoreController* Controller() { return IAPManager::m_StoreController; }
+engine::StoreExtensions* Extensions() { return IAPManager::m_StoreExtensionProvider; }
+
 std::optional<engine::StoreProduct> Listed(const std::string& id) {
-    for (engine::StoreProduct& product : TheStore().Products())
+    if (!Controller()) return std::nullopt;
+    for (engine::StoreProduct& product : Controller()->Products())
         if (product.id == id) return std::move(product);
     return std::nullopt;
 }
@@ -32,9 +36,27 @@ void IAPManager::Awake() {
     instance = this;
     isMine_ = true;
     GetObject().KeepAcrossScenes();
+    for (auto [field, suffix] : {std::pair{&Product_StarterPack, Suffix_StarterPack},
+                                 {&Product_InfiniteEnergy, Suffix_InfiniteEnergy},
+                                 {&Product_MegaStickerPack, Suffix_MegaStickerPack},
+                                 {&Product_NoAds, Suffix_NoAds},
+                                 {&Product_Energy1, Suffix_Energy1},
+                                 {&Product_Energy2, Suffix_Energy2},
+                                 {&Product_Energy3, Suffix_Energy3},
+                                 {&Product_Gold1, Suffix_Gold1},
+                                 {&Product_Gold2, Suffix_Gold2},
+                                 {&Product_Gold3, Suffix_Gold3},
+                                 {&Product_AdsSkip1, Suffix_AdsSkip1},
+                                 {&Product_AdsSkip2, Suffix_AdsSkip2},
+                                 {&Product_AdsSkip3, Suffix_AdsSkip3}})
+        *field = ID(suffix);
     engine::Store& store = TheStore();
-    store.onInitialized.Add(this, [this] { OnInitialized(); });
-    store.onInitializeFailed.Add(this, [this](const std::string& error) { OnInitializeFailed(error); });
+    store.onInitialized.Add(this, [this](engine::StoreController* controller, engine::StoreExtensions* extensions) {
+        OnInitialized(controller, extensions);
+    });
+    store.onInitializeFailed.Add(this, [this](const std::string& error, const std::string& message) {
+        message.empty() ? OnInitializeFailed(error) : OnInitializeFailed(error, message);
+    });
     store.onPurchased.Add(this, [this](const engine::StoreProduct& product) { ProcessPurchase(product); });
     store.onPurchaseFailed.Add(
         this, [this](const std::string& product, const std::string& reason) { OnPurchaseFailed(product, reason); });
@@ -50,38 +72,56 @@ void IAPManager::OnDestroy() {
     store.onPurchaseFailed.Remove(this);
 }
 
+StoreIds IAPManager::ProductIds() {
+    return {Product_StarterPack, Product_InfiniteEnergy, Product_MegaStickerPack, Product_NoAds, Product_Energy1,
+            Product_Energy2,     Product_Energy3,        Product_Gold1,           Product_Gold2, Product_Gold3,
+            Product_AdsSkip1,    Product_AdsSkip2,       Product_AdsSkip3};
+}
+
 void IAPManager::InitializePurchasing() {
     if (IsInitialized()) return;
     std::vector<engine::ProductDefinition> products;
-    for (const ShopProduct& product : kShopProducts) products.push_back({ID(product.suffix), product.type});
+    const StoreIds ids = ProductIds();
+    for (size_t i = 0; i < ids.size(); ++i) products.push_back({std::string(ids[i]), kShopProducts[i].type});
     TheStore().Initialize(products);
     engine::log::Info("Initializing In-App Purchasing");
 }
 
-void IAPManager::OnInitialized() {
-    isInitialized_ = true;
+void IAPManager::OnInitialized(engine::StoreController* controller, engine::StoreExtensions* extensions) {
+    m_StoreController = controller;
+    m_StoreExtensionProvider = extensions;
     engine::log::Info("cashshop initialized");
     DebugLogStoreProducts();
     RefreshAllPrices();
 }
 
 void IAPManager::OnInitializeFailed(const std::string& error) {
-    engine::log::Info("In-App Purchasing initialize failed: {}", error);
+    engine::log::Info("In-App Purchasing initialize failed: {0}", error);
+}
+
+void IAPManager::OnInitializeFailed(const std::string& error, const std::string& message) {
+    engine::log::Info("OnInitializeFailed: {0}, {1}", error, message);
 }
 
 void IAPManager::DebugLogStoreProducts() const {
-    const auto products = TheStore().Products();
-    engine::log::Info("[IAP][StoreDump] Returned product count: {}", products.size());
+    if (!Controller()) return engine::log::Info("[IAP][StoreDump] StoreController or product collection is null.");
+    const auto products = Controller()->Products();
+    engine::log::Info("[IAP][StoreDump] Returned product count: {0}", products.size());
     for (size_t i = 0; i < products.size(); ++i) {
         const engine::StoreProduct& product = products[i];
-        const std::string price =
-            product.hasMetadata ? PriceText(product.localizedPrice, product.isoCurrencyCode) : "NO_METADATA";
-        engine::log::Info("[IAP][StoreDump] [{}] id={}, available={}, price={}", i, product.id,
+        if (product.id.empty()) {
+            engine::log::Info("[IAP][StoreDump] [{0}] NULL_PRODUCT", i);
+            continue;
+        }
+        const std::string price = product.hasMetadata
+                                      ? fmt::format("{0} {1}", product.localizedPrice, product.isoCurrencyCode)
+                                      : "NO_METADATA";
+        engine::log::Info("[IAP][StoreDump] [{0}] id={1}, available={2}, price={3}", i, product.id,
                           product.availableToPurchase, price);
     }
-    for (const ShopProduct& product : kShopProducts) {
-        const auto listed = Listed(ID(product.suffix));
-        engine::log::Info("[IAP][StoreDump] expected={} => {}", ID(product.suffix),
+    for (const std::string_view id : ProductIds()) {
+        const auto listed = Listed(std::string(id));
+        engine::log::Info("[IAP][StoreDump] expected={} => {}", id,
                           listed && listed->hasMetadata ? "FOUND" : "MISSING");
     }
 }
@@ -98,8 +138,8 @@ void IAPManager::BuyProductID(const std::string& productID) {
         engine::log::Info("No Product");
         return ShowSpinner(false);
     }
-    engine::log::Info("InitiatePurchase: {}", productID);
-    TheStore().Purchase(productID);
+    engine::log::Info("InitiatePurchase: {0}", productID);
+    Controller()->Purchase(productID);
 }
 
 /// A purchase is granted and saved before the store hears that it is complete, so that a kill on the way loses
@@ -123,7 +163,7 @@ engine::Routine IAPManager::GrantWhenReady() {
 }
 
 void IAPManager::Grant(const engine::StoreProduct& product) {
-    const ShopProduct* found = FindShopProduct(product.id, StorePrefix());
+    const ShopProduct* found = FindShopProduct(product.id, ProductIds());
     if (!found) return;
     switch (found->grant) {
         case ShopGrant::StarterPack: return GetStarterPack();
@@ -150,5 +190,5 @@ std::string IAPManager::GetProductPriceFromStore(const std::string& id) const {
 
 void IAPManager::RestorePurchases() {
     if (!IsInitialized()) return engine::log::Info("RestorePurchases FAIL. Not initialized.");
-    TheStore().RestorePurchases();
+    Extensions()->RestorePurchases();
 }

@@ -3,11 +3,9 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
 
-const ShopProduct* FindShopProduct(std::string_view storeId, std::string_view storePrefix) {
-    if (!storeId.starts_with(storePrefix)) return nullptr;
-    const std::string_view suffix = storeId.substr(storePrefix.size());
-    for (const ShopProduct& product : kShopProducts)
-        if (product.suffix == suffix) return &product;
+const ShopProduct* FindShopProduct(std::string_view storeId, const StoreIds& storeIds) {
+    for (size_t i = 0; i < storeIds.size(); ++i)
+        if (storeIds[i] == storeId) return &kShopProducts[i];
     return nullptr;
 }
 

@@ -17,6 +17,7 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     bool Prepare(const engine::Texture& page) override { return textures_.Prepare(page); }
+    void ReleaseUnused() override { textures_.ReleaseUnused(); }
     /// Onto the renderer's current target.
     void Paint(const engine::DrawList& list);
 

@@ -74,6 +74,15 @@ void TextureCache::EndFrame() {
     std::erase_if(entries_, [](const auto& item) { return item.second.idleFrames > kIdleFramesBeforeRelease; });
 }
 
+void TextureCache::ReleaseUnused() {
+    std::erase_if(entries_, [](const auto& item) {
+        const Entry& entry = item.second;
+        const bool isDecoding =
+            entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        return entry.idleFrames > 1 && !isDecoding;
+    });
+}
+
 TextureCache::Entry& TextureCache::Want(const engine::Texture& texture) {
     const auto [place, isNew] = entries_.try_emplace(texture.Id());
     Entry& entry = place->second;

@@ -24,6 +24,8 @@ public:
     /// Up to date, waiting for the decoder if need be. Null, after one logged error, for a page that cannot be read.
     SDL_Texture* Get(const engine::Texture& texture);
     void EndFrame();
+    /// Drops at once what the last frame did not draw, unless it is still being decoded.
+    void ReleaseUnused();
 
 private:
     struct Entry {
