@@ -10,6 +10,7 @@
 #include "scenes/services/CrossPromoViews.h"
 #include "scenes/services/OfferwallDemo.h"
 #include "scenes/services/OlderAdsDemo.h"
+#include "scenes/services/ShopPopUpsDemo.h"
 #include "scenes/services/StickerPackScreen.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/story/LevelScene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::CrossPromoDemoScene());
     list.Register(scenes::StickerPackDemoScene());
     list.Register(scenes::OlderAdsDemoScene());
+    list.Register(scenes::ShopPopUpsDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

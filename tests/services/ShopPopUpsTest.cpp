@@ -25,7 +25,7 @@ TEST_F(ShopPopUps, TheOfferwallRewardShowsTheGoldUntilATouchClaimsIt) {
     EXPECT_FALSE(Has("offerwallReward/dimmer/panel")) << "hidden until the offerwall credits gold";
     reward->Show(250);
     Wait(0.1);
-    EXPECT_EQ(TextOf("offerwallReward/dimmer/panel/amountTMP"), "250");
+    EXPECT_EQ(TextOf("offerwallReward/dimmer/panel/amount"), "250");
     EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
     Tap("offerwallReward");
     Wait(0.1);

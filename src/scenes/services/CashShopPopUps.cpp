@@ -26,10 +26,19 @@ OfferwallReward& AddOfferwallReward(Node canvas) {
     auto& overlay = Overlay(canvas, "offerwallReward", block, backdrop);
     auto& popUp = overlay.Add<OfferwallReward>();
     popUp.block = block;
-    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {760, 620}));
+    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {760, 700}));
+    PopAnimator(overlay, panel);
+    Rays(panel, Center({0, 90}, {620, 620}));
+    AddDisc(panel, "gold", "icons/gold-pile", Center({0, 90}, {250, 250}), kButter, 170);
+    Sparkle(panel, Center({-170, 200}, {60, 60}), 1.8f);
+    Sparkle(panel, Center({175, 20}, {48, 48}), 2.3f);
     Ribbon(panel, "title", Text("shop.rewards"), Top({0, 50}, {620, 128}));
-    AddDisc(panel, "gold", "icons/gold", Center({0, 30}, {230, 230}), kButter, 150);
-    popUp.amountTMP = Label(panel, "amountTMP", "", BottomBand(70, 110, 40), kHeading.Sized(88));
+    auto& amount = Pill(panel, "amount", "", Bottom({0, 150}, {360, 110}), kButter);
+    Picture(amount, "icon", "icons/gold", Left({58, 2}, {84, 84}));
+    popUp.amountTMP = LabelOf(amount);
+    Place(*popUp.amountTMP, Fill({100, 0, 24, 0}));
+    popUp.amountTMP->SetAutoSize(32, 64);
+    Label(panel, "hint", Text("shop.tapToCollect"), BottomBand(64, 60, 60), kCaption.Colored(kWalnut));
     return popUp;
 }
 
@@ -39,9 +48,12 @@ InformationPopUp& AddInformationPopUp(Node canvas) {
     auto& overlay = Overlay(canvas, "informationPopUp", block, backdrop);
     auto& popUp = overlay.Add<InformationPopUp>();
     popUp.block = block;
-    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {820, 640}));
-    popUp.icon = Picture(panel, "icon", "icons/gift", Top({0, -60}, {220, 220}));
-    popUp.descriptionTMP = Label(panel, "descriptionTMP", "", Fill({60, 320, 60, 60}));
+    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {820, 660}));
+    PopAnimator(overlay, panel);
+    auto& disc = AddDisc(panel, "disc", "icons/info", Top({0, -160}, {220, 220}), kButter, 150);
+    popUp.icon = IconOf(disc);
+    popUp.descriptionTMP = Label(panel, "descriptionTMP", "", Fill({70, 300, 70, 130}), kBody);
+    Label(panel, "hint", Text("shop.tapToClose"), BottomBand(64, 60, 60), kCaption.Colored(kWalnut));
     return popUp;
 }
 

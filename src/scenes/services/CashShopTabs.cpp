@@ -55,13 +55,6 @@ void AddStarterContents(IAPManager& shop, Node card) {
     shop.starterPackAnim = starter;
 }
 
-template <class Floating>
-Floating& Float(Node card, const engine::Ref<ui::RectTransform>& art) {
-    auto& floating = card->Add<Floating>();
-    floating.group = art;
-    return floating;
-}
-
 }  // namespace
 
 void AddPromotionTab(IAPManager& shop, Node tabs) {
@@ -74,15 +67,16 @@ void AddPromotionTab(IAPManager& shop, Node tabs) {
     shop.starterPack =
         AddPack(column, {"starterPack", "shop.starterPack", "shop.starterPackNote", "icons/gift", kApricot, 430}, art);
     AddStarterContents(shop, *shop.starterPack->GetObject().Find("card"));
-    shop.starterPackAnim->group = art;
+    shop.starterPackAnim->characterGroup = art;
 
     shop.infiniteEnergyPack =
         AddPack(column, {"infiniteEnergyPack", "shop.energyPass", "shop.energyPassNote", "icons/infinity", kSky}, art);
-    Float<EnergyPackButton>(shop.infiniteEnergyPack->GetObject(), art);
+    shop.infiniteEnergyPack->GetObject().Add<EnergyPackButton>().teslaGroup = art;
 
     shop.megaStickerPack = AddPack(
         column, {"megaStickerPack", "shop.megaStickerPack", "shop.megaStickerPackNote", "icons/stickers", kLilac}, art);
-    auto& mega = Float<MegaStickerPackButton>(shop.megaStickerPack->GetObject(), art);
+    auto& mega = shop.megaStickerPack->GetObject().Add<MegaStickerPackButton>();
+    mega.packGroup = art;
     for (const auto& [icon, where] :
          {std::pair{"icons/heart", Vec2{-100, 90}}, std::pair{"icons/furniture", Vec2{100, -80}}})
         mega.props.push_back(&ui::RectOf(Picture(art->GetObject(), "prop", icon, Center(where, {70, 70})).GetObject()));

@@ -129,10 +129,11 @@ void ShopBottomBar::SetPromo(const engine::Sprite& sprite, const std::string& te
 }
 
 void FloatingGroup::Awake() {
-    if (group) origin_ = group->GetObject().LocalPosition();
+    if (ui::RectTransform* group = Floating()) origin_ = group->GetObject().LocalPosition();
 }
 
 void FloatingGroup::Update() {
+    ui::RectTransform* group = Floating();
     if (!group) return;
     t_ += engine::Time().deltaTime * speed;
     group->GetObject().SetLocalPosition(origin_ + engine::Vec2{0, std::sin(t_) * amplitude});
@@ -147,7 +148,7 @@ void MegaStickerPackButton::Awake() {
 /// Here `speed` scales the phase rather than the clock.
 void MegaStickerPackButton::Update() {
     t_ += engine::Time().deltaTime;
-    if (group) group->GetObject().SetLocalPosition(origin_ + engine::Vec2{0, amplitude * std::sin(t_ * speed)});
+    if (packGroup) packGroup->GetObject().SetLocalPosition(origin_ + engine::Vec2{0, amplitude * std::sin(t_ * speed)});
     for (size_t i = 0; i < props.size() && i < propOrigins_.size(); ++i) {
         if (!props[i]) continue;
         const float multiplier = i < propMultipliers.size() ? propMultipliers[i] : 1;

@@ -94,13 +94,14 @@ private:
     engine::Vec2 promoDefault_{0}, tixDefault_{0};
 };
 
-/// A group that floats up and down while the widget is enabled.
+/// A pack's picture that floats up and down while the widget is enabled.
 class FloatingGroup : public engine::Component {
 public:
-    engine::Ref<ui::RectTransform> group;
     float amplitude = 8, speed = 1.2f;
 
 protected:
+    /// The group that floats; none for a widget without one.
+    virtual ui::RectTransform* Floating() const = 0;
     void Awake() override;
     void OnEnable() override { t_ = 0; }
     void Update() override;
@@ -111,19 +112,31 @@ protected:
 
 class StarterPackButton : public FloatingGroup {
 public:
+    engine::Ref<ui::RectTransform> characterGroup;
     engine::Ref<ui::Text> energyTMP, goldTMP, adsTixTMP;
+
+private:
+    ui::RectTransform* Floating() const override { return characterGroup.Get(); }
 };
 
-class EnergyPackButton : public FloatingGroup {};
+class EnergyPackButton : public FloatingGroup {
+public:
+    engine::Ref<ui::RectTransform> teslaGroup;
+
+private:
+    ui::RectTransform* Floating() const override { return teslaGroup.Get(); }
+};
 
 /// The pack floats, and its props each at their own pace.
 class MegaStickerPackButton : public FloatingGroup {
 public:
+    engine::Ref<ui::RectTransform> packGroup;
     std::vector<engine::Ref<ui::RectTransform>> props;
     std::vector<float> propMultipliers;
     float propAmplitude = 5, propSpeed = 1, propPhaseStep = 0.4f;
 
 private:
+    ui::RectTransform* Floating() const override { return packGroup.Get(); }
     void Awake() override;
     void Update() override;
 
