@@ -11,8 +11,10 @@ class OfferwallServiceTest : public Journey {
 protected:
     void SetUp() override {
         WritePrefs("{}");
-        StartWith([](engine::Object& root) { root.AddChild("Offerwall").Add<OfferwallService>(); });
+        StartWith([this](engine::Object& root) { service = root.AddChild("Offerwall").Add<OfferwallService>(); });
     }
+
+    engine::Ref<OfferwallService> service;
 
     static engine::Offerwall& Wall() { return engine::App().Port<engine::Offerwall>(); }
 };
@@ -23,6 +25,22 @@ TEST_F(OfferwallServiceTest, CompletesActionRequestsWithoutGrantingAnything) {
     EXPECT_TRUE(Logged("WGPlacement. HandleOnPurchaseRequest"));
     EXPECT_TRUE(Logged("WGPlacement. HandleOnRewardRequest"));
     EXPECT_THAT(Calls("offerwall", "completeActionRequest"), testing::SizeIs(2));
+}
+
+TEST_F(OfferwallServiceTest, MakesItsPlacementOnceItHasConnectedAndKeepsIt) {
+    service->ShowOfferwall();
+    EXPECT_TRUE(Logged("Wallgate. Can't show OfferWall, not yet connected"));
+    Wait(3.5);
+    ASSERT_TRUE(Wall().IsConnected());
+    service->ShowOfferwall();
+    Wait(0.1);
+    service->ShowOfferwall();
+    Wait(0.1);
+    EXPECT_THAT(Calls("offerwall", "createPlacement"), testing::SizeIs(1));
+    EXPECT_THAT(Calls("offerwall", "requestPlacement"), testing::SizeIs(2));
+    EXPECT_EQ(CountLogged("OPEN OFFER WALL 2"), 1);
+    EXPECT_EQ(CountLogged("OPEN OFFER WALL 1"), 1);
+    EXPECT_EQ(CountLogged("WGPlacement. No content available for offerwall_unit"), 2);
 }
 
 TEST_F(OfferwallServiceTest, LogsEveryCurrencyAnswer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/ports/TextureLoader.h"
 #include "engine/scene/Application.h"
 #include "platform/desktop/DiskFolder.h"
 #include "playtest/ControlledDevice.h"
@@ -41,6 +42,23 @@ public:
     void SetBannerRefresh(bool) override {}
 };
 
+/// Counts the times it was asked to let go of pictures, and when the service was asked for a video by then.
+class CountingLoader : public engine::TextureLoader {
+public:
+    explicit CountingLoader(const ScriptedMediation& mediation) : mediation_(mediation) {}
+
+    bool Prepare(const engine::Texture&) override { return true; }
+    void ReleaseUnused() override {
+        ++releases;
+        showsAtRelease = mediation_.shows;
+    }
+
+    int releases = 0, showsAtRelease = -1;
+
+private:
+    const ScriptedMediation& mediation_;
+};
+
 struct End {
     bool completed;
     std::string placementName;
@@ -65,6 +83,7 @@ protected:
     engine::AppOptions Options() {
         engine::AppOptions options;
         options.ports.Provide<engine::AdMediation>(mediation_);
+        options.ports.Provide<engine::TextureLoader>(loader_);
         options.ports.Provide<engine::Device>(std::make_shared<playtest::ControlledDevice>(playtest::Options{}));
         options.ports.Provide<engine::FileSystem>(std::make_shared<platform::DiskFolder>(folder_.Path()));
         return options;
@@ -85,6 +104,7 @@ protected:
 
     TemporaryFolder folder_;
     std::shared_ptr<ScriptedMediation> mediation_ = std::make_shared<ScriptedMediation>();
+    std::shared_ptr<CountingLoader> loader_ = std::make_shared<CountingLoader>(*mediation_);
     engine::Application app_;
     engine::Tracked owner_;
     std::unique_ptr<MediationRewardedVideoManager> manager_;
@@ -128,6 +148,9 @@ TEST_F(RewardedVideo, AVideoGivesBackTheFramesAndTheSoundHoweverItEnds) {
     engine::Listener().SetVolume(0.6f);
     app_.targetFrameRate = 60;
     Show();
+    EXPECT_EQ(loader_->releases, 1);
+    EXPECT_EQ(loader_->showsAtRelease, 0) << "the pictures go before the video is asked for";
+    EXPECT_EQ(mediation_->shows, 1);
     EXPECT_EQ(app_.targetFrameRate, 30);
     EXPECT_TRUE(engine::Listener().IsPaused());
     mediation_->onRewardedShowFailed.Invoke({520, "broken"});
@@ -151,6 +174,7 @@ TEST_F(RewardedVideo, ARequestWhileAVideoPlaysIsIgnoredAndNoVideoReadyEndsAtOnce
     mediation_->isReady = false;
     ends_.clear();
     Show();
+    EXPECT_EQ(loader_->releases, 1) << "no video, nothing to make room for";
     ASSERT_EQ(ends_.size(), 1u);
     EXPECT_EQ(ends_[0].placementName, "AdNotReady");
     EXPECT_FALSE(ends_[0].completed);

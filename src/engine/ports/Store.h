@@ -55,8 +55,9 @@ public:
     /// The reason ("NoProductsAvailable", ...) and the store's message, which is empty where it gives none.
     Event<std::string, std::string> onInitializeFailed;
     Event<StoreProduct> onPurchased;
-    /// The product and the reason ("UserCancelled", "PaymentDeclined", ...).
-    Event<std::string, std::string> onPurchaseFailed;
+    /// The product, the reason ("UserCancelled", "PaymentDeclined", ...) and the store's description of the failure,
+    /// which is empty where it gives none.
+    Event<std::string, std::string, std::string> onPurchaseFailed;
 };
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void StoreStandIn::Purchase(const std::string& productId) {
         const char* reason = isOwned    ? "DuplicateTransaction"
                              : isListed ? "ExistingPurchasePending"
                                         : "ProductUnavailable";
-        Later([this, productId, reason] { onPurchaseFailed.Invoke(productId, reason); });
+        Later([this, productId, reason] { onPurchaseFailed.Invoke(productId, reason, ""); });
         return;
     }
     purchasing_ = productId;
@@ -123,8 +123,10 @@ void StoreStandIn::Answer(const std::string& productId, enum Answer answer) {
     CloseSheet();
     RecordCall("store", "answer", {{"product", productId}, {"answer", kAnswerNames[size_t(answer)]}});
     if (answer != Answer::Paid) {
-        const char* reason = answer == Answer::Cancelled ? "UserCancelled" : "PaymentDeclined";
-        Later([this, productId, reason] { onPurchaseFailed.Invoke(productId, reason); });
+        const bool isCancelled = answer == Answer::Cancelled;
+        const char* reason = isCancelled ? "UserCancelled" : "PaymentDeclined";
+        const char* description = isCancelled ? "" : "the test sheet declined the payment";
+        Later([this, productId, reason, description] { onPurchaseFailed.Invoke(productId, reason, description); });
         return;
     }
     ++transactions_;

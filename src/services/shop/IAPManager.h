@@ -127,7 +127,12 @@ private:
     void OnInitializeFailed(const std::string& error);
     void OnInitializeFailed(const std::string& error, const std::string& message);
     void ProcessPurchase(const engine::StoreProduct& product);
+    /// What the store says about a failed purchase, where it says more than the reason.
+    struct Failure {
+        std::string description;
+    };
     void OnPurchaseFailed(const std::string& product, const std::string& reason);
+    void OnPurchaseFailed(const std::string& product, const Failure& failureDescription);
     engine::Routine GrantWhenReady();
     void Grant(const engine::StoreProduct& product);
 

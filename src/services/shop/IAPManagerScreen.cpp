@@ -89,7 +89,8 @@ void IAPManager::SnapToSubject() {
     if (snapToIndex == 0) return promoScrollViewSnapTo->SnapToTop();
     if (size_t(snapToIndex) >= baseSubjectSnapTo.size() || !baseSubjectSnapTo[size_t(snapToIndex)]) return;
     const ui::RectTransform& target = *baseSubjectSnapTo[size_t(snapToIndex)];
-    engine::log::Info("SnapToSubject, index: {}, {}", snapToIndex, target.AnchoredPosition().y);
+    const engine::Vec2 position = target.AnchoredPosition();
+    engine::log::Info("SnapToSubject, index: {0}, {1}", snapToIndex, fmt::format("({}, {})", position.x, position.y));
     promoScrollViewSnapTo->SnapTo(target, {0, 0});
 }
 

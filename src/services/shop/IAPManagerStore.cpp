@@ -59,7 +59,9 @@ void IAPManager::Awake() {
     });
     store.onPurchased.Add(this, [this](const engine::StoreProduct& product) { ProcessPurchase(product); });
     store.onPurchaseFailed.Add(
-        this, [this](const std::string& product, const std::string& reason) { OnPurchaseFailed(product, reason); });
+        this, [this](const std::string& product, const std::string& reason, const std::string& description) {
+            description.empty() ? OnPurchaseFailed(product, reason) : OnPurchaseFailed(product, Failure{description});
+        });
     WireButtons();
 }
 
@@ -177,7 +179,12 @@ void IAPManager::Grant(const engine::StoreProduct& product) {
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& product, const std::string& reason) {
-    engine::log::Info("OnPurchaseFailed: {}, Error: {}", product, reason);
+    engine::log::Info("OnPurchaseFailed: {0}, Error: {1}", product, reason);
+    ShowSpinner(false);
+}
+
+void IAPManager::OnPurchaseFailed(const std::string&, const Failure&) {
+    engine::log::Info("OnPurchaseFailed");
     ShowSpinner(false);
 }
 
