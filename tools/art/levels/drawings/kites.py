@@ -66,12 +66,22 @@ def glue_pot(colour=PAPER):
     yield cylinder(0, 0, 0, 20, 34, colour, 22, light(BUTTER)) + cord("M4-40L22-64", WALNUT, 4, 2) + path("M18-60L30-70L34-64L24-56Z", CREAM, FINE)
     yield on_front(-14, 20, 22, rect(0, -10, 28, 14, 3, CORAL, FINE))
 
-@piece("Box kite", 120, 70, 130, "round")
+@piece("Box kite", 80, 70, 160, "round")
 def box_kite(colour=LILAC, band=BUTTER):
-    yield cord("M-40 0L-40-110M40 0L40-110M0 8L0-118", OAK, 4, 2)
-    for top, tint in ((-120, band), (-52, colour)):
-        yield path(f"M-42 {top + 20}L0 {top + 8}L42 {top + 20}L42 {top + 54}L0 {top + 64}L-42 {top + 54}Z", tint, LINE)
-        yield path(f"M0 {top + 8}L42 {top + 20}L42 {top + 54}L0 {top + 64}Z", shade(tint), 0) + stroke(f"M0 {top + 8}V{top + 64}", INK, FINE)
+    """Two open cloth cells on four canes, the lower one lilac and the upper one butter, a bow tied where they part."""
+    side, canes = 56, [(-28, -28), (28, -28), (-28, 28), (28, 28)]
+    def cane(x, y, bottom, top): return cylinder(x, y, bottom, 4.5, top - bottom, OAK, line=FINE)
+    def cell(z, tint):
+        stitches = stroke("M6 0H50", light(tint), 3, dash="6 6")
+        return (box(-28, -28, z, side, side, 42, tint, 6, 3) + on_top(-22, -22, z + 42, rect(0, 0, 44, 44, 5, shade(shade(tint)), FINE))
+                + on_front(-28, 28, z + 34, stitches) + on_side(28, 28, z + 34, stitches))
+    yield cane(*canes[0], 0, 136)
+    yield cell(6, colour) + on_front(-28, 28, 22, heart(28, 0, 9, CREAM, 0)) + on_side(28, 0, 22, flower(0, 0, 6, CREAM))
+    yield "".join(cane(x, y, 44, 88) for x, y in canes[1:])
+    x, y = iso(28, 28, 66)
+    yield bow(x, y, CORAL) + bow(x, y, CORAL, 180) + dot(x, y, 4, CORAL, FINE)
+    yield cell(86, band)
+    yield "".join(cane(x, y, 124, 136) for x, y in canes[1:])
 
 @piece("Ribbon hook", 90, 14, 150, "wall")
 def ribbon_hook(colours=(CORAL, BUTTER, TEAL, ROSE)):

@@ -78,10 +78,21 @@ def wind_chimes(colour=SKY):
                      for i, (x, y, h) in enumerate(tubes)),
                    stroke("M0 40V148", INK, 1.4), at(0, 162, path("M0-16Q16 0 0 22Q-16 0 0-16Z", CORAL, FINE), dot(0, 0, 4, BUTTER)))
 
-@piece("Tambourine", 84, 10, 84, "wall")
+@piece("Tambourine", 84, 22, 84, "wall")
 def tambourine(colour=BUTTER):
-    yield on_front(42, 6, 42, dot(0, 0, 40, WALNUT, LINE), dot(0, 0, 32, light(PAPER), FINE), heart(0, 2, 12, colour, 0),
-                   *(at(*polar(36, a), oval(0, 0, 7, 4, colour, FINE), turn=a + 90) for a in range(0, 360, 60)))
+    """A wooden hoop with a skin, hung flat on the wall, its jingles in slots round the hoop and a ribbon at its foot."""
+    def ring(y, r=40): return [iso(42 + cx, y, 42 - cy) for cx, cy in (polar(r, a) for a in range(0, 360, 8))]
+    hoop = hull(ring(4) + ring(20))
+    yield path(hoop, OAK, 0) + path(hull(ring(4, 38) + ring(20, 38)), shade(OAK), 0)
+    yield path(poly(ring(20)), light(OAK), 0) + path(poly(ring(20, 32)), light(PAPER), FINE) + stroke(hoop, INK, LINE)
+    yield on_front(42, 20, 42, heart(0, 2, 13, colour, 0), *(dot(*polar(22, a), 3, shade(PAPER)) for a in range(30, 360, 60)))
+    # The jingles sit in slots of the hoop, where its side shows.
+    for a in (262, 306, 350, 34):
+        cx, cy = polar(40, a)
+        x, y = iso(42 + cx, 11, 42 - cy)
+        yield rect(x - 9, y - 6, 18, 12, 5, shade(shade(OAK)), 0) + dot(x - 3, y, 5.5, colour, FINE) + dot(x + 4, y, 5.5, light(colour), FINE)
+    x, y = iso(42, 20, 2)
+    yield cord(f"M{x:.0f} {y:.0f}q-4 16 6 30", CORAL, 5, 2) + at(x, y, both(path("M0 0L12-7V7Z", CORAL, FINE)))
 
 @piece("Songbooks", 110, 80, 44, "round")
 def songbooks(colours=(DUSK, CORAL, TEAL)):
