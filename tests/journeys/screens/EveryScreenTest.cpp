@@ -4,7 +4,6 @@
 #include "engine/storage/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "journeys/story/StoryJourney.h"
-#include "shell/content/Catalogues.h"
 
 namespace {
 
@@ -19,11 +18,10 @@ constexpr float kTopBand = 90, kBottomBand = 45;
 
 struct Sweep {
     engine::ScreenInfo screen;
-    std::vector<Language> languages;
+    Language language;
 
     friend void PrintTo(const Sweep& sweep, std::ostream* out) {
-        *out << sweep.screen.width << "x" << sweep.screen.height;
-        for (const Language language : sweep.languages) *out << " " << StringT::NameOf(language);
+        *out << sweep.screen.width << "x" << sweep.screen.height << " " << StringT::NameOf(sweep.language);
     }
 };
 
@@ -38,6 +36,7 @@ class EveryScreen : public StoryJourney, public testing::WithParamInterface<Swee
 protected:
     void SetUp() override {
         options.screen = GetParam().screen;
+        language_ = GetParam().language;
         options.utcOffsetHours = 1;  // where the notice is shown
     }
 
@@ -331,19 +330,15 @@ protected:
 };
 
 TEST_P(EveryScreen, FitsAndCanBeTouched) {
-    for (const Language language : GetParam().languages) {
-        SCOPED_TRACE(StringT::NameOf(language));
-        language_ = language;
-        ConsentAndAgeGate();
-        Menu();
-        PagesOfEveryState();
-        StoryLevel();
-        ReplayModes();
-        TownAndRoom();
-        CashShop();
-        Purchase();
-        AdPrompts();
-    }
+    ConsentAndAgeGate();
+    Menu();
+    PagesOfEveryState();
+    StoryLevel();
+    ReplayModes();
+    TownAndRoom();
+    CashShop();
+    Purchase();
+    AdPrompts();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
@@ -356,13 +351,13 @@ std::vector<Sweep> Sweeps() {
     std::vector<Sweep> sweeps;
     for (const engine::ScreenInfo& shape : shapes)
         for (int language = 0; language < StringT::kLanguageCount; ++language)
-            sweeps.push_back({shape, {Language(language)}});
+            sweeps.push_back({shape, Language(language)});
     return sweeps;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen, testing::ValuesIn(Sweeps()), [](const auto& info) {
     return fmt::format("{}x{}_{}", info.param.screen.width, info.param.screen.height,
-                       StringT::NameOf(info.param.languages.front()));
+                       StringT::NameOf(info.param.language));
 });
 
 }  // namespace
