@@ -16,13 +16,13 @@ SaveManager::LevelData CompletedLevel(const std::string& id) {
     return record;
 }
 
-/// Leaves the book of the next level selected.
+/// Leaves the book of the next level selected, passing over books that have no levels yet.
 void CompleteLevels(SaveManager::Data& save, int count) {
     const Json catalogue = engine::assets::LoadJson("catalogue/books");
     for (const Json& book : catalogue.Items("books")) {
         save.selectedBookGUID = book.Get<std::string>("guid");
         SaveManager::BookData& record = save.bookData.emplace_back(SaveManager::BookData{save.selectedBookGUID});
-        if (count == 0) return;
+        if (count == 0 && !book.Items("levels").empty()) return;
         for (const Json& id : book.Items("levels")) {
             if (count-- == 0) return;
             record.levelData.push_back(CompletedLevel(id.AsString()));

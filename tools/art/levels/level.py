@@ -9,6 +9,8 @@ RIM = 10
 DEFAULT_COLLIDER = 192          # pixels; a piece that reaches beyond it gets the expanded one
 SECONDS_A_PIECE = (4.5, 6.5, 9)  # in the time trial, for an iridium, a gold and a silver star
 TIERS = ("iridumStarTime", "goldStarTime", "silverStarTime")
+SEARCH_START, SEARCH_SECONDS = 120, (30, 50, 80)  # in the hidden-object mode: the countdown, and the seconds a search may take
+SEARCH_CROWD = 26                                # pieces; a busier room gives the search more time, in proportion
 MINIATURE = (380, 450)
 
 
@@ -55,6 +57,14 @@ def write_level(room, book):
         "autoNextLevel": room.auto_next, "room": atlas.add("room", Cutout(room.empty)), "stages": [{"set": n} for n in room.sets],
         "pieces": pieces, "disabled": [], "dialogs": room.dialogs,
         "timeTrial": {tier: round(seconds * len(pieces) / 5) * 5 for tier, seconds in zip(TIERS, SECONDS_A_PIECE)},
-        "hiddenObject": {"timeStart": 120, **dict(zip(TIERS, (90, 70, 40)))}})
+        "hiddenObject": search_times(len(pieces))})
+
+def fives(seconds): return int(seconds / 5 + .5) * 5
+
+def search_times(count):
+    """The hidden-object countdown and the fewest seconds left for each star."""
+    crowd = max(1, count / SEARCH_CROWD)
+    start = fives(SEARCH_START * crowd)
+    return {"timeStart": start, **{tier: start - fives(seconds * crowd) for tier, seconds in zip(TIERS, SEARCH_SECONDS)}}
 
 def mood_record(mood): return {part: colour for part, colour in mood._asdict().items() if part != "name"}
