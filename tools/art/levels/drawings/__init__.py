@@ -17,3 +17,7 @@ from .post import *
 from .luggage import *
 from .clocks import *
 from .keeper import *
+from .wireless import *
+from .night import *
+from .train import *
+from .glasshouse import *
