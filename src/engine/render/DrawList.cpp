@@ -39,7 +39,7 @@ void QuadList::Grow() {
     quads_ = std::move(larger);
 }
 
-inline QuadList& DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
+inline QuadList& DrawList::BatchFor(const Texture* texture, Rect bounds) {
     return batchCount_ == 1 && batches_[0].texture == texture ? batches_[0].quads : FindBatch(texture, bounds);
 }
 
@@ -50,12 +50,13 @@ void DrawList::Begin(Vec2 screenSize, Color clearColor) {
     clearColor_ = clearColor;
 }
 
-void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color) {
+void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                       const Color& color) {
     if (color.a <= 0) return;
-    const Pixel pixel = IsWhite(color) ? Pixel{255, 255, 255, 255} : Premultiply(color);
     const Vec2 a = toScreen.Apply(rect.min), across = toScreen.x * rect.Width(), up = toScreen.y * rect.Height();
     const Vec2 b = a + across, c = b + up, d = a + up;
     const auto fill = [&](Quad& quad) {
+        const Pixel pixel = IsWhite(color) ? Pixel{255, 255, 255, 255} : Premultiply(color);
         quad[0] = {a, uv.min, pixel};
         quad[1] = {b, {uv.max.x, uv.min.y}, pixel};
         quad[2] = {c, uv.max, pixel};
@@ -98,7 +99,7 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
-QuadList& DrawList::FindBatch(const Texture* texture, const Rect& bounds) {
+QuadList& DrawList::FindBatch(const Texture* texture, Rect bounds) {
     const IVec2 first(bounds.min * cellsPerPixel_), last(bounds.max * cellsPerPixel_);
     const std::uint64_t columns = (~0ULL << first.x) & (~0ULL >> (kColumns - 1 - last.x));
     const auto touches = [&](const Coverage& coverage) {

@@ -64,7 +64,7 @@ public:
     void Begin(Vec2 screenSize, Color clearColor);
 
     /// Shows the `uv` part of the texture (see Texture::UvOf) on `rect`, which `toScreen` puts on the screen.
-    void AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, Color color);
+    void AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv, const Color& color);
     void AddQuad(const Texture* texture, const Quad& quad);
     void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
@@ -85,8 +85,8 @@ private:
     using Coverage = std::array<std::uint64_t, kRows>;
 
     void AddClipped(const Texture* texture, const Quad& quad, const Rect& bounds);
-    QuadList& BatchFor(const Texture* texture, const Rect& bounds);
-    QuadList& FindBatch(const Texture* texture, const Rect& bounds);
+    QuadList& BatchFor(const Texture* texture, Rect bounds);
+    QuadList& FindBatch(const Texture* texture, Rect bounds);
     void OpenBatch(const Texture* texture);
 
     std::vector<Batch> batches_;

@@ -1,11 +1,18 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineScheduler.h"
 
 namespace engine {
+
+Component::~Component() {
+    const auto isListed = [](std::uint32_t slot) { return slot != kUnlisted; };
+    if (std::ranges::any_of(stepSlots_, isListed)) App().Components().Forget(*this);
+}
 
 void Component::SetEnabled(bool isEnabled) {
     if (isEnabled_ == isEnabled) return;

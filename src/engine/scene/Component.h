@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace engine {
 /// A behaviour on an object. Made by `Object::Add`, and destroyed with its object at the latest.
 class Component : public Tracked {
 public:
+    ~Component() override;
+
     /// The object that this component is on. Not yet known inside the constructor.
     Object& GetObject() const { return *object_; }
     /// Another component on the same object, or null.
@@ -77,13 +80,15 @@ private:
     friend class Object;
 
     enum Step { kFixedUpdate, kUpdate, kLateUpdate, kStepCount };
+    static constexpr std::uint32_t kUnlisted = ~std::uint32_t{0};
 
     Object* object_ = nullptr;
     bool isEnabled_ = true;
     bool isBuilt_ = false, isAwake_ = false, isLive_ = false, isStarted_ = false, isDying_ = false;
     bool hasRoutines_ = false;
     bool takesStep_[kStepCount] = {true, true, true};
-    bool isListed_[kStepCount] = {};
+    /// Where it stands in each step's list, so that the list forgets it when it is destroyed.
+    std::uint32_t stepSlots_[kStepCount] = {kUnlisted, kUnlisted, kUnlisted};
 };
 
 /// The first component of a type on an active object of the loaded scenes, or null.

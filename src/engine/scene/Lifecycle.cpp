@@ -85,26 +85,38 @@ void Lifecycle::StartNewcomers() {
 }
 
 void Lifecycle::List(Component& component) {
+    for (int step = 0; step < Component::kStepCount; ++step) {
+        if (!component.takesStep_[step] || component.stepSlots_[step] != Component::kUnlisted) continue;
+        component.stepSlots_[step] = std::uint32_t(stepping_[step].size());
+        stepping_[step].push_back(&component);
+    }
+}
+
+void Lifecycle::Unlist(Component& component, Component::Step step) {
+    stepping_[step][std::exchange(component.stepSlots_[step], Component::kUnlisted)] = nullptr;
+}
+
+void Lifecycle::Forget(Component& component) {
     for (int step = 0; step < Component::kStepCount; ++step)
-        if (component.takesStep_[step] && !std::exchange(component.isListed_[step], true))
-            stepping_[step].emplace_back(component);
+        if (component.stepSlots_[step] != Component::kUnlisted) Unlist(component, Component::Step(step));
 }
 
 template <class Function>
 void Lifecycle::RunStep(Component::Step step, Function run) {
-    Batch& list = stepping_[step];
+    std::vector<Component*>& list = stepping_[step];
     bool hasLeavers = false;
     for (size_t i = 0, count = list.size(); i < count; ++i) {
-        Component* component = list[i].Get();
+        Component* component = list[i];
         if (component && component->isLive_ && component->takesStep_[step]) {
             Guard([&] { run(*component); });
             continue;
         }
-        if (component) component->isListed_[step] = false;
-        list[i] = nullptr;
+        if (component) Unlist(*component, step);
         hasLeavers = true;
     }
-    if (hasLeavers) std::erase(list, nullptr);
+    if (!hasLeavers) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->stepSlots_[step] = std::uint32_t(i);
 }
 
 void Lifecycle::FixedUpdate() {

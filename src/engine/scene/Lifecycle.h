@@ -33,6 +33,9 @@ public:
     void Doom(Component& component);
     void DestroyDoomed();
 
+    /// Takes a component that is being destroyed off the step lists.
+    void Forget(Component& component);
+
     void TouchTree() { ++treeVersion_; }
     uint64_t TreeVersion() const { return treeVersion_; }
 
@@ -45,6 +48,7 @@ private:
     static void TellAll(Function tell);
     void WakeAndSettle(const Batch& batch);
     void List(Component& component);
+    void Unlist(Component& component, Component::Step step);
     template <class Function>
     void RunStep(Component::Step step, Function run);
     void Retire(const Batch& batch);
@@ -54,7 +58,9 @@ private:
     int buildDepth_ = 0;
     uint64_t treeVersion_ = 0;
     Batch unbuilt_, newcomers_, doomedComponents_;
-    Batch stepping_[Component::kStepCount];
+    /// Those that take each step, in the order in which they started. A destroyed one leaves a null behind, which the
+    /// next run of the step clears away; the components know their places.
+    std::vector<Component*> stepping_[Component::kStepCount];
     std::vector<Ref<Object>> doomedObjects_;
 };
 

@@ -152,9 +152,15 @@ private:
     void RefreshActivity();
     void TellChildrenChanged() const;
     void Moved() {
-        if (!isWorldStale_) MarkWorldStale();
+        if (isWorldStale_) return;
+        isWorldStale_ = true;
+        if (!children_.empty()) MarkChildrenStale();
     }
-    void MarkWorldStale();
+    void MarkWorldStale() {
+        isWorldStale_ = true;
+        MarkChildrenStale();
+    }
+    void MarkChildrenStale();
     void RefreshWorld() const;
 
     Object* parent_;

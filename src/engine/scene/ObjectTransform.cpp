@@ -25,8 +25,7 @@ void Object::SetRotation(float degrees) { SetLocalRotation(degrees - parent_->Ro
 Vec2 Object::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
 
 /// Below a stale object all are stale, so the walk can stop at one.
-void Object::MarkWorldStale() {
-    isWorldStale_ = true;
+void Object::MarkChildrenStale() {
     for (const auto& child : children_) child->Moved();
 }
 

@@ -71,6 +71,37 @@ TEST_F(Lifecycles, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_FALSE(object || probe);
 }
 
+TEST_F(Lifecycles, TheStepsForgetWhatIsDestroyedEvenHalfwayThroughOne) {
+    struct Quitter : Probe {
+        bool quits = false;
+        void Update() override {
+            Probe::Update();
+            if (quits) App().Shutdown();
+        }
+    };
+    Instantiate(ProbeTemplate("a"));
+    Object& b = Instantiate(ProbeTemplate("b"));
+    Object& c = Instantiate(ProbeTemplate("c"));
+    Quitter& quitter = Object::Create("quitter").Add<Quitter>();
+    quitter.label = "q";
+    Instantiate(ProbeTemplate("d"));
+    RunFrames();
+    b.Destroy();
+    RunFrames();
+    c.Destroy();  // which has moved up since
+    RunFrames();
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.Update", "q.Update", "d.Update"));
+
+    // Everything goes at once, while the step is under way.
+    quitter.quits = true;
+    RunFrames();
+    const auto steps = TakeCalls();
+    EXPECT_THAT(steps, testing::Contains("d.OnDestroy"));
+    EXPECT_THAT(steps, testing::Not(testing::Contains("d.Update")));
+}
+
 TEST_F(Lifecycles, ANullHandleIsLoggedAndTheFrameGoesOn) {
     struct Careless : Component {
         Ref<Object> missing;
