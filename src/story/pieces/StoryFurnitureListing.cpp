@@ -108,5 +108,6 @@ std::string StoryFurnitureListing::DescribeRangePosition(float value, float min,
     if (value > max) return fmt::format("above max by {:.2f}", value - max);
     const float middle = (min + max) / 2;
     if (AreAboutEqual(value, middle)) return "center";
-    return fmt::format("inside range, {} side by {:.2f}", value < middle ? "left" : "right", std::abs(value - middle));
+    if (value < middle) return fmt::format("inside range, left side by {:.2f}", middle - value);
+    return fmt::format("inside range, right side by {:.2f}", value - middle);
 }
