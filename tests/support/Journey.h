@@ -33,6 +33,7 @@ protected:
     void Kill();
     void Restart(double secondsLater = 0);
     playtest::Playtest& Game();
+    bool IsRunning() const { return game_ != nullptr; }
 
     // A player who has been here before: `auto save = ReturningPlayer(4); save.gold = 900; StartAtMenu(save);`
     /// Has completed that many levels, counted through the books, and every lesson; has full energy and no tickets.
