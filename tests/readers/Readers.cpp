@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ports/Clock.h"
+#include "engine/ports/NativeUi.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
@@ -36,8 +37,18 @@ public:
     }
 };
 
+/// A device that shows its dialogs and toasts to nobody, and whose pickers are never answered.
+class UnseenScreen : public engine::NativeUi {
+public:
+    void ShowDialog(const std::string&, const std::string&, const std::vector<engine::DialogButton>&) override {}
+    void ShowToast(const std::string&, engine::ToastLength) override {}
+    void PickDate(int, int, int, engine::Callback<int, int, int>) override {}
+    void PickTime(int, int, engine::Callback<int, int>) override {}
+};
+
 engine::AppOptions OptionsOn(const std::shared_ptr<MemoryDisk>& disk) {
     engine::AppOptions options;
+    options.ports.Provide<engine::NativeUi>(std::make_shared<UnseenScreen>());
     options.ports.Provide<engine::FileSystem>(disk);
     options.ports.Provide<engine::Clock>(std::make_shared<StillClock>());
     return options;

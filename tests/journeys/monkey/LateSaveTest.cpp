@@ -58,7 +58,7 @@ class LateSave : public HomeJourney {};
 TEST_F(LateSave, IsFurnishedByTouch) {
     const char* target = std::getenv("PEMBLE_WRITE_LATE_SAVE");
     if (!target) GTEST_SKIP() << "PEMBLE_WRITE_LATE_SAVE is not set";
-    StartAtMenu(Monkey::LateProgress(ReturningPlayer(11)));
+    StartAtMenu(Monkey::LateProgress(ReturningPlayer(Monkey::LevelCount() - 2)));
     const engine::Json buildings = engine::assets::LoadJson("town/buildings");
     for (const engine::Json& building : buildings.Items("buildings")) {
         const std::string scene = building.Get<std::string>("interiorScene");

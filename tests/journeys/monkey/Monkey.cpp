@@ -196,6 +196,13 @@ SaveManager::Data Monkey::LateProgress(const SaveManager::Data& returning) {
     return save;
 }
 
+int Monkey::LevelCount() {
+    int levels = 0;
+    const Json catalogue = engine::assets::LoadJson("catalogue/books");
+    for (const Json& book : catalogue.Items("books")) levels += int(book.Items("levels").size());
+    return levels;
+}
+
 engine::Json Monkey::LateSave() {
     std::ifstream file(PEMBLE_MONKEY_FIXTURES "/late-save.json");
     std::stringstream text;
@@ -215,6 +222,10 @@ void Monkey::Play(const Run& run) {
         CheckLog();
         if (step_ % 10 == 0) CheckSave();
         if (step_ % run.wayOutEvery == 0) CheckWayOut();
+        if (step_ % 10000 == 0) {
+            std::printf("Seed %llu: %ld steps\n", static_cast<unsigned long long>(run.seed), step_);
+            std::fflush(stdout);
+        }
     }
     CheckSave();
     CheckWayOut();

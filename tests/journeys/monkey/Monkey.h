@@ -24,6 +24,8 @@ public:
     /// A player far into the game: all but the last two levels done, every lesson behind them, every building bought
     /// and two of each decoration in the bag.
     static SaveManager::Data LateProgress(const SaveManager::Data& returning);
+    /// The levels of every book together.
+    static int LevelCount();
     /// That player's save once the rooms have been furnished by touch (see LateSaveTest.cpp), as it is stored.
     static engine::Json LateSave();
 
