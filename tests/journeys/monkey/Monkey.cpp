@@ -233,6 +233,10 @@ void Monkey::Play(const Run& run) {
 }
 
 void Monkey::Report() {
+    if (!ledger_->last) {
+        std::printf("Seed %llu: nothing was ever stored\n", static_cast<unsigned long long>(run_.seed));
+        return;
+    }
     const SaveManager::Data& save = *ledger_->last;
     int levels = 0;
     for (const SaveManager::BookData& book : save.bookData)
