@@ -2,6 +2,7 @@
 
 #include "scenes/text/Texts.h"
 #include "scenes/theme/Theme.h"
+#include "shell/effects/NotifyEffect.h"
 #include "shell/popups/ExitPopUp.h"
 #include "shell/popups/RequirementPopUp.h"
 
@@ -13,7 +14,10 @@ void AddRequirementPopUp(const HubParts& parts) {
     auto& holder = parts.root.AddChild("RequirementPopUp");
     const auto dialog =
         Dialog(holder, "requirementPopUp", "", {.character = kPemblePuzzled, .sortingOrder = sorting::kPopUp});
-    Picture(dialog.content, "lock", "icons/lock", Size(140, 140));
+    // The padlock rattles each time the popup opens, a little less wildly than a badge would.
+    auto& rattle = Picture(dialog.content, "lock", "icons/lock", Size(140, 140)).GetObject().Add<NotifyEffect>();
+    rattle.leftRotate = 16;
+    rattle.rightRotate = -16;
     dialog.title.GetObject().name = "titleTMP";
 
     auto& popUp = holder.Add<RequirementPopUp>();

@@ -3,11 +3,22 @@
 #include "scenes/hub/Counters.h"
 #include "scenes/text/Texts.h"
 #include "scenes/theme/Theme.h"
+#include "shell/effects/ButtonClickState.h"
 
 namespace scenes {
 namespace {
 
 using namespace theme;
+
+/// While a finger holds the button, what it carries sinks a little towards its lip.
+void SinkWhileHeld(ui::Button& button, std::string_view carried) {
+    constexpr Vec2 kDepth{0, -6};
+    ui::RectTransform& content = ui::RectOf(*button.GetObject().Find(carried));
+    auto& press = button.GetObject().Add<ButtonClickState>();
+    press.iconTransform = content;
+    press.releasedPosition = content.AnchoredPosition();
+    press.pressedPosition = press.releasedPosition + kDepth;
+}
 
 /// A tag that hangs from the energy counter.
 void AddCountdown(GameManager& hub, Node energyCounter) {
@@ -29,10 +40,13 @@ void AddTopBar(GameManager& hub, Node safe) {
     AddCountdown(hub, energy.counter.root);
 
     hub.settingButton = AddTopBarButton(safe, "settingButton", "icons/settings");
+    SinkWhileHeld(*hub.settingButton, "icon");
 }
 
 ui::Button& AddDoor(Node safe, std::string name, std::string_view icon, const Words& words, float x) {
-    return Button(safe, std::move(name), icon, words, Bottom({x, 86}, {470, 156}), Tone::Cream);
+    ui::Button& door = Button(safe, std::move(name), icon, words, Bottom({x, 86}, {470, 156}), Tone::Cream);
+    SinkWhileHeld(door, "face");
+    return door;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/menu/LevelPages.h"
 #include "scenes/menu/ModeSelector.h"
 #include "scenes/theme/Theme.h"
+#include "shell/effects/NotifyEffect.h"
 
 namespace scenes {
 namespace {
@@ -39,7 +40,10 @@ void AddPlayButton(BookManager& books, Node parent) {
 
 void AddStayTuned(BookManager& books, Node parent) {
     auto& panel = Panel(parent, "stayTunedObject", UnderShelf(-106, {900, 264}));
-    Picture(panel, "icon", "icons/book", Left({124, 4}, {150, 150}));
+    // The book nods at the player whenever the panel takes the play button's place.
+    auto& nod = Picture(panel, "icon", "icons/book", Left({124, 4}, {150, 150})).GetObject().Add<NotifyEffect>();
+    nod.leftRotate = 12;
+    nod.rightRotate = -12;
     Label(panel, "title", Text("menu.stayTuned"), Fill({210, 30, 44, 156}), kHeading).SetWrap(false);
     Label(panel, "note", Text("menu.moreToCome"), Fill({210, 106, 44, 42}), kCaption.Sized(34));
     books.stayTunedObject = panel.GetObject();
