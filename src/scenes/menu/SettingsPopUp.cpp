@@ -5,6 +5,7 @@
 #include "scenes/qa/QaTools.h"
 #include "scenes/theme/Theme.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/pointer/DebounceWrapper.h"
 #include "shell/settings/EmailHelp.h"
 #include "shell/settings/SettingsManager.h"
 
@@ -14,6 +15,8 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kRowSize{760, 132}, kLinkSize{380, 110};
+/// A link that leaves the game opens once, however quickly a finger taps it again.
+constexpr float kLinkCooldown = 1;
 
 /// The settings show and hide only a switch's "on" look; this gives it the other one meanwhile.
 class OffWhileNotOn : public engine::Component {
@@ -73,12 +76,16 @@ void AddPrivacyEntry(Node links) {
 void AddLinks(SettingsManager& settings, Node parent, engine::Object& popUp) {
     auto& support = Button(parent, "supportButton", "icons/mail", Text("settings.support"), Size(460, 130), Tone::Sky);
     auto& mail = support.GetObject().Add<EmailHelp>();
-    support.onClick.Add(mail, [&mail] { mail.SendEmail(); });
+    support.onClick.Add(mail, [&mail, once = std::make_shared<DebounceWrapper>(mail, kLinkCooldown)] {
+        if (once->ExecuteDebounced()) mail.SendEmail();
+    });
     settings.supportButton = support;
 
     auto& links = Row(parent, "links", {}, 20);
     auto& policy = Link(links, "privacyPolicyButton", Text("settings.privacyPolicy"), Center({0, 0}, kLinkSize));
-    policy.onClick.Add(settings, [&settings] { settings.OpenPrivacyPolicyURL(); });
+    policy.onClick.Add(settings, [&settings, once = std::make_shared<DebounceWrapper>(settings, kLinkCooldown)] {
+        if (once->ExecuteDebounced()) settings.OpenPrivacyPolicyURL();
+    });
     settings.privacyPolicyButton = policy;
     AddPrivacyEntry(links);
     AddPrivacyCentreLink(parent, popUp);

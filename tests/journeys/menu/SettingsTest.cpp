@@ -89,12 +89,18 @@ TEST_F(Settings, VibrationFollowsItsSwitch) {
 
 TEST_F(Settings, TheLinksOpenThePolicyOnceAndADraftToSupport) {
     Tap("privacyPolicyButton");
-    ASSERT_EQ(Calls("system", "openUrl").size(), 1u);
+    Tap("privacyPolicyButton");
+    ASSERT_EQ(Calls("system", "openUrl").size(), 1u) << "a quick second tap must not open the page again";
     EXPECT_THAT(OpenedAddress(), testing::EndsWith("/privacy-policy/"));
 
     Tap("supportButton");
+    Tap("supportButton");
+    EXPECT_EQ(Calls("system", "openUrl").size(), 2u);
     EXPECT_THAT(OpenedAddress(), AllOf(StartsWith("mailto:"), HasSubstr("?subject=Pemble%20-%20"),
                                        HasSubstr("%20%2B%0D%0AMemory"), Not(HasSubstr("+"))));
+    Wait(1.1);
+    Tap("supportButton");
+    EXPECT_EQ(Calls("system", "openUrl").size(), 3u) << "once the cooldown is over, the link opens again";
 }
 
 TEST_F(Settings, AMinorHasNoPrivacyEntryAndSendsNoMail) {
