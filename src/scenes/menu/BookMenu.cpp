@@ -4,12 +4,33 @@
 #include "scenes/menu/LevelPages.h"
 #include "scenes/menu/ModeSelector.h"
 #include "scenes/theme/Theme.h"
+#include "shell/effects/AnimateRectTransform.h"
 #include "shell/effects/NotifyEffect.h"
 
 namespace scenes {
 namespace {
 
 using namespace theme;
+
+/// Rises into its place and fades in each time it is shown: the play button once the shelf has come to rest on a book,
+/// and the panel that takes its place.
+class RiseWhenShown : public engine::Component {
+private:
+    static constexpr Vec2 kRise{0, -36};
+    static constexpr float kRiseSeconds = 0.28f, kFadeSeconds = 0.2f;
+
+    void Awake() override {
+        group_ = GetObject().GetOrAdd<ui::CanvasGroup>();
+        rest_ = ui::RectOf(GetObject()).AnchoredPosition();
+    }
+    void OnEnable() override {
+        AnimateRectTransform::AnimateFadeSlideIn(GetObject(), ui::RectOf(GetObject()), *group_, rest_ + kRise, rest_,
+                                                 kRiseSeconds, kFadeSeconds, false);
+    }
+
+    engine::Ref<ui::CanvasGroup> group_;
+    Vec2 rest_{0};
+};
 
 /// On the panelling under the shelf. A taller screen shares its extra room above and below.
 Spot UnderShelf(float y, Vec2 size) { return At({0.5f, 0.25f}, {0, y}, size); }
@@ -34,6 +55,7 @@ void AddPlayButton(BookManager& books, Node parent) {
     books.levelTMP = Label(button, "levelTMP", "", Center({0, -44}, {440, 64})).SetWrap(false);
     books.playButton = button;
     books.playButtonObject = holder;
+    holder.Add<RiseWhenShown>();
     books.uiText = AddTextList(holder, {"menu.cost", "menu.level", "menu.play"});
     AddFill(books, holder);
 }
@@ -47,6 +69,7 @@ void AddStayTuned(BookManager& books, Node parent) {
     Label(panel, "title", Text("menu.stayTuned"), Fill({210, 30, 44, 156}), kHeading).SetWrap(false);
     Label(panel, "note", Text("menu.moreToCome"), Fill({210, 106, 44, 42}), kCaption.Sized(34));
     books.stayTunedObject = panel.GetObject();
+    books.stayTunedObject->Add<RiseWhenShown>();
     books.stayTunedObject->SetActive(false);
 }
 
