@@ -19,7 +19,10 @@ def bag():
     yield cord("M-58-38Q0-22 58-38", BUTTER, 9) + cord("M44-33Q84-30 96 4M44-33Q96-52 114-26", BUTTER, 6)
     yield blob(98, 10, 11, 11, CORAL, 3.5) + blob(117, -20, 11, 11, CORAL, 3.5) + blob(44, -34, 11, 11, BUTTER, 3.5)
 
-def try_mark(): return heart(0, 4, 40, CORAL, LINE) + stroke("M-9-5L9 13M9-5L-9 13", CREAM, 6)
+def try_mark():
+    """A plump heart for each try that is left; the screen fades the ones that are spent."""
+    gleam = at(-21, -15, oval(0, 0, 9, 5.5, light(light(CORAL)), 0), turn=-38)
+    return heart(0, 4, 40, CORAL, LINE) + gleam + dot(-8, -20, 3, light(light(CORAL)))
 
 def centre_sign():
     corners = "".join(at(0, 0, cord("M-42-22V-36Q-42-42-36-42H-22", SKY, 7), turn=turn) for turn in range(0, 360, 90))

@@ -7,6 +7,7 @@ room = Room("Garden Shed | Cobertizo del jardín | Cabane de jardin | Galpão do
             MOOD._replace(wall="#F6ECD2", dado="#A9D39A", floor="#E2B68A"), sets=(0, 0, 1, 1, 2), paper=timber_paper)
 room.paint(on_side(0, 590, 524, garland(580, 2)), on_front(10, 0, 516, garland(580, 2, False)))
 room.fix(round_window, 330, 0, 250, sun=(330, 120), colour=LEAF)
+room.fix(birdhouse, 0, 480, 290, turn=True)
 
 room.put(tool_rack, 60, 0, 300, stage=1, mark=True)
 room.put(seed_packets, 0, 300, 300, stage=3, turn=True, nail=True)

@@ -93,3 +93,16 @@ def ribbon_hook(colours=(CORAL, BUTTER, TEAL, ROSE)):
 def ribbon_tangle(colours=(CORAL, TEAL, BUTTER)):
     yield on_top(0, 0, 2, *(cord(f"M-50 {y}Q-20 {y - 30} 0 {y}T50 {y + 10}Q30 {y + 30} 0 {y + 16}", tint, 7, 2.5) for y, tint in zip((-24, -4, 16), colours)),
                  *(at(x, y, bow(0, 0, tint), s=1.3) for x, y, tint in [(-44, -20, BERRY), (40, 20, DENIM)]))
+
+@drawing
+def kite_string(width, swags, colours=(CORAL, BUTTER, TEAL, LILAC, ROSE, SKY)):
+    """A garland of little paper kites, each with a bow on its tail, hung in swags like the bunting."""
+    span = width / swags
+    yield stroke("M0 0" + f"q{span / 2} 70 {span} 0" * swags, INK, 3) + dot(0, 0, 5, BUTTER, FINE) + dot(width, 0, 5, BUTTER, FINE)
+    for i in range(swags * 4):
+        t, tint = (i % 4 + .5) / 4, colours[i % len(colours)]
+        kite_art = (cord("M0 44Q-7 56 2 66T-2 86", INK, 2, 1.4) + bow(0, 70, CORAL if tint != CORAL else BUTTER)
+                    + path("M0 0L17 17L0 46L-17 17Z", tint, FINE) + path("M0 0L-17 17H0Z", light(tint), 0)
+                    + path("M0 17H17L0 46Z", shade(tint), 0) + path("M0 0L17 17L0 46L-17 17Z", "none", FINE)
+                    + stroke("M0 3V43M-14 17H14", light(tint), 2.5))
+        yield at((i // 4 + t) * span, 140 * t * (1 - t), kite_art, turn=(.5 - t) * 8000 / span, s=.8)

@@ -5,6 +5,7 @@ from . import MOOD
 room = Room("Kite Workshop | Taller de cometas | Atelier de cerfs-volants | Oficina de Pipas | Мастерская воздушных змеев | 风筝工坊 | 風箏工坊"
             " | 凧の工房 | Drachenwerkstatt | Laboratorio di aquiloni | 연 공방 | Xưởng làm diều | Bengkel Wau | โรงทำว่าว",
             MOOD._replace(wall="#FFF1D6", dado="#F5B08A", floor="#E3B07E"), sets=(0, 0, 1, 1), floor=plank_floor, paper=timber_paper, dado=frame_dado)
+room.paint(on_side(0, 590, 524, garland(580, 2, False)), on_front(170, 0, 524, kite_string(420, 2)))
 room.fix(window, 340, 0, 200, sun=(380, 160))
 
 room.put(windsock, 0, 90, 330, stage=2, turn=True, nail=True, motion="swing")

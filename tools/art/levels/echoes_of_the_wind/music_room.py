@@ -5,6 +5,7 @@ from . import MOOD
 room = Room("Music Room | Sala de música | Salle de musique | Sala de Música | Музыкальная комната | 音乐室 | 音樂室 | 音楽室 | Musikzimmer"
             " | Sala della musica | 음악실 | Phòng nhạc | Bilik Muzik | ห้องดนตรี",
             MOOD, sets=(0, 0, 1, 1), floor=parquet_floor, paper=wave_paper, dado=panel_dado)
+room.paint(on_side(0, 590, 524, garland(580, 2)), on_front(10, 0, 524, garland(580, 2, False)))
 room.fix(window, 0, 290, 200, turn=True, sun=(140, 330))
 
 room.put(wind_chimes, 0, 170, 250, stage=2, turn=True, nail=True, motion="swing")

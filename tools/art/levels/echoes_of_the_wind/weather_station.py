@@ -5,6 +5,7 @@ from . import MOOD
 room = Room("Weather Station | Estación meteorológica | Station météo | Estação Meteorológica | Метеостанция | 气象站 | 氣象站 | 気象台"
             " | Wetterstation | Stazione meteo | 기상대 | Trạm khí tượng | Stesen Cuaca | สถานีตรวจอากาศ",
             MOOD._replace(wall="#E6F2F4", dado="#8FC6C9", floor="#D9A57C"), sets=(0, 0, 1, 1), floor=plank_floor, paper=star_paper, dado=panel_dado)
+room.paint(on_side(0, 590, 524, garland(580, 2, False)), on_front(10, 0, 524, garland(580, 2)))
 room.fix(window, 330, 0, 200, sun=(380, 170))
 
 room.put(barometer, 0, 250, 290, stage=2, turn=True, nail=True, motion="swing")

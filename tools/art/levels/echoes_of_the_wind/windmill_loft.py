@@ -5,6 +5,7 @@ from . import MOOD
 room = Room("Windmill Loft | Desván del molino | Grenier du moulin | Sótão do Moinho | Чердак мельницы | 风车阁楼 | 風車閣樓 | 風車の屋根裏"
             " | Mühlenboden | Soffitta del mulino | 풍차 다락방 | Gác xép cối xay gió | Loteng Kincir Angin | ห้องใต้หลังคากังหันลม",
             MOOD._replace(wall="#FCE6CC", dado="#E7A47C", floor="#D49E70"), sets=(0, 0, 1, 1, 2), floor=plank_floor, paper=timber_paper, dado=panel_dado)
+room.paint(on_side(0, 590, 524, garland(580, 2)), on_front(10, 0, 524, garland(580, 2, False)))
 room.fix(round_window, 0, 50, 240, turn=True, sun=(130, 190))
 
 room.put(loft_ladder, 0, 390, 0, stage=1, turn=True, mark=True)
