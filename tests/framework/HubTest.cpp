@@ -4,6 +4,7 @@
 #include "framework/splash/SplashFristTime.h"
 #include "framework/splash/TenjinManager.h"
 #include "framework/web/HttpRequestCore.h"
+#include "qa/cheats/CheatsManager.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST_F(Hub, AHubAskedForBeforeItWakesIsFoundAndKept) {
     RunFrames();
     ASSERT_TRUE(found);
     EXPECT_EQ(Velo::Instance(), found);
+}
+
+TEST_F(Hub, TheHubStartsItsCheatsManagerOnItsFirstFrame) {
+    engine::Prefs().SetString("CEMS", R"({"abc":3})");
+    engine::Build([&] {
+        engine::Object& hub = engine::Object::Create("hub");
+        hub.Add<Velo>().cheatsManager = hub.AddChild("cheats").Add<VeloFramework::Cheats::CheatsManager>();
+    });
+    EXPECT_EQ(VeloFramework::Cheats::CheatsManager::GetCheatUses("abc"), 0);
+    RunFrames();
+    EXPECT_EQ(VeloFramework::Cheats::CheatsManager::GetCheatUses("abc"), 3);
 }
 
 TEST_F(Hub, AQueryStringEncodesEveryByteButTheUnreservedOnes) {

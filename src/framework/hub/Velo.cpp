@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Assets.h"
 #include "framework/variables/SaveManager.h"
+#include "qa/cheats/CheatsManager.h"
 
 void Velo::Awake() {
     if (_instance && _instance != this) return GetObject().Destroy();
@@ -17,7 +18,9 @@ void Velo::Start() {
     InitManagers();
 }
 
-void Velo::InitManagers() {}
+void Velo::InitManagers() {
+    if (cheatsManager) cheatsManager->Init();
+}
 
 void Velo::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) StoreVariables();
