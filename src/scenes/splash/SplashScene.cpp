@@ -2,6 +2,7 @@
 
 #include "engine/ports/Device.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/screen/ScreenSetup.h"
 #include "framework/splash/SplashScreenController.h"
 #include "framework/splash/TenjinManager.h"
 #include "scenes/splash/TitlePicture.h"
@@ -21,12 +22,13 @@ engine::Object& AddSplashAnimation(Node canvas) {
     auto& group = animation.Add<ui::CanvasGroup>();
     ui::Image& book = AddTitleBook(animation);
     engine::Object& logo = *book.GetObject().Find("logo");
+    auto& end = animation.Add<AnimationEnd>();
     auto& animator = animation.Add<engine::Animator>();
     animator.AddState("Splash")
         .Alpha(group, {{0, 0}, {0.25f, 1}})
         .Scale(book.GetObject(), {{0, 0.72f}, {0.55f, 1, engine::Ease::OutBack}})
         .Scale(logo, {{0, 0}, {0.3f, 0}, {0.8f, 1, engine::Ease::OutBack}})
-        .At(kAnimationSeconds, {animation, [&animation] { animation.Destroy(); }});
+        .At(kAnimationSeconds, {end, [&end] { end.AnimationHasEnded(); }});
     animator.defaultState = "Splash";
     return animation;
 }
