@@ -136,4 +136,46 @@ TEST_F(Demonstrations, ATimerSetBeforeARestartRingsAfterIt) {
     EXPECT_FALSE(ReadPrefs().Has("TIME_MANAGER_TEST"));
 }
 
+TEST_F(Demonstrations, TheWebsiteOpensOnlyOnceThePlayerAgreesToLeave) {
+    options.settings["website"] = "http://127.0.0.1:9";
+    options.language = "fr";
+    StartAtMenu();
+    Game().LoadScene("FrameworkDemo");
+    WaitFor("websiteButton");
+    EXPECT_EQ(TextOf("FrameworkDemo/title"), "Pemble : démonstrations du cadre");
+
+    ForgetCalls();
+    Tap("websiteButton");
+    WaitFor("leaveDialog");
+    Tap("leaveDialog/cancelButton");
+    WaitUntilGone("leaveDialog");
+    EXPECT_THAT(Calls("system", "openUrl"), IsEmpty());
+
+    Tap("websiteButton");
+    Tap("leaveDialog/acceptButton");
+    WaitUntilGone("leaveDialog");
+    ASSERT_THAT(Calls("system", "openUrl"), SizeIs(1));
+    EXPECT_THAT(Calls("system", "openUrl")[0].args.Get<std::string>("url"), HasSubstr("127.0.0.1:9"));
+}
+
+/// The periods of the day fill their area in two rows on a standing screen and two columns on one that lies.
+TEST_F(Demonstrations, TheDayPeriodsFollowTheScreensOrientation) {
+    for (const bool isLandscape : {false, true}) {
+        SCOPED_TRACE(isLandscape ? "landscape" : "portrait");
+        if (isLandscape) std::swap(options.screen.width, options.screen.height);
+        StartAtMenu();
+        Game().LoadScene("FrameworkDemo");
+        WaitFor("nextPeriod");
+        const engine::Rect area = *Find("dayPeriods").rect, now = *Find("currentPeriod").rect,
+                           next = *Find("nextPeriod").rect;
+        if (isLandscape) {
+            EXPECT_NEAR(now.Height(), area.Height(), 40);
+            EXPECT_LT(now.max.x, next.min.x);
+        } else {
+            EXPECT_NEAR(now.Width(), area.Width(), 40);
+            EXPECT_GT(now.min.y, next.max.y);
+        }
+    }
+}
+
 }  // namespace
