@@ -175,7 +175,9 @@ void IsoPrefabFurniture::Start() {
         room->RegisterFurniture(*this);
         if (isoSurfaceGrid) room->RegisterSurface(isoSurfaceGrid.Get());
         RecalculateGroupBoundsUV();
-        ApplyRangeShaderGrid();
+        // A piece just drawn out of the bag stands on no grid yet: its overlay takes its size from the first grid
+        // that the drag finds, and until then there is none to tell.
+        if (gridCellCalc || useManualGroupSize) ApplyRangeShaderGrid();
         if (!room->IsSpawningFromBag(*this)) room->RegisterCells(*this);
         if (!suppressStartSort) ApplySortingOrder(CalculateSortOrder(), isOnSurface);
     }

@@ -41,6 +41,7 @@ TEST_F(Room, APlayerBuysAHouseFurnishesItByTouchAndFindsItAsItWasAfterAKill) {
     DragFromBag(table, FingerFor(Plan(table), RoomGrid(GridType::Floor), {0, 0}, {4, 4}, true));
     const SaveManager::IsoPlacedFurniture standing = Placed(table);
     EXPECT_EQ((engine::IVec2{standing.cellX, standing.cellY}), engine::IVec2(4, 4));
+    EXPECT_FALSE(Logged("Could not determine grid size")) << "a piece from the bag takes its size from the floor";
     TapEmptyFloor();
 
     Tap("wallTab");
