@@ -93,6 +93,7 @@ TEST_F(TemplateTools, APieceBuiltWithTheToolsStandsOnItsCellAndMovesByCells) {
     ASSERT_EQ(nudge->worldPoints.size(), 4u);
     setup->gizmoSourceMode = IsoGroupSetup::GizmoSourceMode::OneChild;
     setup->UpdateGroupPolygonCollider1Child();
+    piece->childTransforms = {nudge->GetObject()};
     setup->MovePivotToGridCenter();
 
     ASSERT_TRUE(piece->RecalculateGroupBoundsUV());
@@ -102,6 +103,7 @@ TEST_F(TemplateTools, APieceBuiltWithTheToolsStandsOnItsCellAndMovesByCells) {
         << "the pivot is on the footprint's centre";
     const auto* outline = piece->GetObject().Get<engine::PolygonCollider>();
     ASSERT_TRUE(outline);
+    EXPECT_EQ(piece->polygonCollider2D.Get(), outline) << "the piece knows its outline";
     EXPECT_EQ(outline->paths.front().size(), 4u);
 
     mover->Right();

@@ -74,7 +74,8 @@ Vec2 IsoGroupSetup::CornerOf(int index, ExtremeMode mode) const {
 
 void IsoGroupSetup::SetOutline(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft) {
     engine::Object& root = _group->GetObject();
-    auto& outline = root.GetOrAdd<engine::PolygonCollider>();
+    if (!_group->polygonCollider2D) _group->polygonCollider2D = root.GetOrAdd<engine::PolygonCollider>();
+    engine::PolygonCollider& outline = *_group->polygonCollider2D;
     outline.paths = {{root.InverseTransformPoint(bottomLeft), root.InverseTransformPoint(bottomRight),
                       root.InverseTransformPoint(topRight), root.InverseTransformPoint(topLeft)}};
 }
@@ -159,26 +160,29 @@ std::optional<Vec2> IsoGroupSetup::TryGetCenterForMode() {
 
 void IsoGroupSetup::MoveCellGroupToGridCenter() {
     const auto centre = TryGetCenterForMode();
-    if (!centre || !totalCellGroup) return;
-    totalCellGroup->SetPosition(Vec3{*centre, totalCellGroup->Position().z});
+    engine::Object* cells = centre ? _group->totalCellGroup.Get() : nullptr;
+    if (!cells) return;
+    cells->SetPosition(Vec3{*centre, cells->Position().z});
 }
 
 void IsoGroupSetup::MovePivotToGridCenter() {
     const auto centre = TryGetCenterForMode();
     if (!centre) return;
     engine::Object& root = _group->GetObject();
-    std::vector<engine::Object*> children;
-    for (const auto& child : root.Children()) children.push_back(child.get());
-    for (engine::Object* child : children) child->SetParent(nullptr, true);
+    std::vector<std::pair<engine::Object*, engine::Object*>> kept;
+    for (const auto& child : _group->childTransforms)
+        if (child) kept.emplace_back(child.Get(), child->Parent());
+    if (_group->childTransforms.empty())
+        for (const auto& child : root.Children()) kept.emplace_back(child.get(), &root);
+    for (const auto& [child, parent] : kept) child->SetParent(nullptr, true);
     root.SetPosition(Vec3{*centre, root.Position().z});
-    for (engine::Object* child : children) child->SetParent(&root, true);
+    for (const auto& [child, parent] : kept) child->SetParent(parent, true);
 }
 
 void IsoGroupSetup::RenameToSpriteName() {
-    if (!_group || !_group->picture) return;
-    const auto* renderer = _group->picture->Get<engine::SpriteRenderer>();
+    engine::SpriteRenderer* renderer = _group ? _group->furnitureSpriteRenderer.Get() : nullptr;
     if (!renderer || !renderer->sprite) return;
-    _group->picture->name = "FurnitureSprite";
+    renderer->GetObject().name = "FurnitureSprite";
     const std::string& name = renderer->sprite.Name();
     _group->GetObject().name = name.substr(name.rfind('/') + 1);
 }

@@ -42,8 +42,6 @@ public:
     int oneChildIndex = 0;
     TwoChildLayout twoChildLayout = TwoChildLayout::Vertical;
     int twoChildIndexA = 0, twoChildIndexB = 1;
-    /// What `MoveCellGroupToGridCenter` moves.
-    engine::Ref<engine::Object> totalCellGroup;
 
     void PresetFloor();
     void PresetLeftWall();
@@ -55,9 +53,12 @@ public:
     void UpdateGroupPolygonCollider2Child();
 
     std::optional<engine::Vec2> TryGetCenterForMode();
+    /// Moves the piece's group of cells to the footprint's centre.
     void MoveCellGroupToGridCenter();
-    /// Moves the piece's root, and with it its pivot, to the footprint's centre; the children stay where they are.
+    /// Moves the piece's root, and with it its pivot, to the footprint's centre; the piece's `childTransforms` (all
+    /// its children when it names none) stay where they are.
     void MovePivotToGridCenter();
+    /// Names the piece after its sprite, and the sprite's object "FurnitureSprite".
     void RenameToSpriteName();
 
     static engine::Vec2 GetExtremePoint(const engine::PolygonCollider& collider, ExtremeMode mode);

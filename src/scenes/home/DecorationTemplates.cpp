@@ -101,8 +101,11 @@ void AddPop(Object& root, IsoPrefabFurniture& piece) {
 void BuildPiece(Object& root, const DecorationPlan& plan) {
     auto& piece = root.Add<IsoPrefabFurniture>();
     piece.placementFilter = plan.placementFilter;
-    piece.picture = AddPicture(root, "picture", plan).GetObject();
-    root.Add<engine::PolygonCollider>().paths = {[&plan] {
+    engine::SpriteRenderer& picture = AddPicture(root, "picture", plan);
+    piece.picture = picture.GetObject();
+    piece.furnitureSpriteRenderer = picture;
+    piece.polygonCollider2D = root.Add<engine::PolygonCollider>();
+    piece.polygonCollider2D->paths = {[&plan] {
         std::vector<Vec2> outline;
         for (const Vec2& point : plan.outline) outline.push_back(World(point));
         return outline;
