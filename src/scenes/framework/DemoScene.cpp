@@ -1,6 +1,8 @@
 #include "scenes/framework/DemoScene.h"
 
 #include "engine/storage/Deployment.h"
+#include "framework/popups/NotificationPopup.h"
+#include "framework/popups/PopupNavigationController.h"
 #include "framework/screen/LocalizationString.h"
 #include "framework/screen/ScreenSetup.h"
 #include "framework/time/NTimeManager.h"
@@ -48,6 +50,25 @@ void AddDayPeriods(Node column) {
     AddPeriodTile(grid, "nextPeriod", "Next: ", day[next]);
 }
 
+/// A notification from a popup stack of the scene's own, which sits over the demonstrations. Its button comes after
+/// two seconds.
+void AddNotice(Node column, engine::Object& root) {
+    using namespace Velomark::CentrilizedManager;
+    auto& stack =
+        ui::AddOverlayCanvas(root, "popUps", sorting::kTesterTools + 2).GetObject().Add<PopupNavigationController>();
+    Button(column, "noticeButton", "A notification", Size(700, 130), Tone::Butter).onClick.Add(stack, [&stack] {
+        auto* notice = stack.GetPopup<NotificationPopup>();
+        if (!notice) return;
+        notice->title()->SetText("Notification");
+        notice->Configure({.localizedText = "Its button comes after two seconds.",
+                           .icon = engine::LoadSprite("icons/star-gold"),
+                           .waitTime = 2,
+                           .openMode = StoryAlertOpenMode::waitToCloseByUserInput});
+        notice->SetOnAccept(stack.PopAction());
+        stack.PushNavigationItem(*notice);
+    });
+}
+
 /// Asks before the studio's website takes the player out of the game.
 void AddWebsiteLink(Node column, engine::Object& root) {
     const DialogParts dialog =
@@ -84,6 +105,7 @@ void Build(engine::Object& root) {
     test.feedback = Label(column, "feedback", "", Size(900, 100), kBody);
     AddTimeButtons(test, column);
     AddDayPeriods(column);
+    AddNotice(column, root);
     AddWebsiteLink(column, root);
 
     auto& variables = root.AddChild("TestSaveManager").Add<TestSaveManager>();

@@ -2,6 +2,7 @@
 
 #include "framework/consent/LegalPages.h"
 #include "framework/popups/AlertPopup.h"
+#include "framework/popups/NotificationPopup.h"
 #include "framework/privacy/PrivacyCenterPopup.h"
 #include "scenes/text/Texts.h"
 #include "scenes/theme/Theme.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace theme;
 using namespace BasicPackage::SplashScreen::Scripts::Runtime;
 using Velomark::CentrilizedManager::ConfirmationPopup;
+using Velomark::CentrilizedManager::NotificationPopup;
 
 /// Stacked upright, in a row across.
 constexpr Vec2 kLinkSize{560, 110}, kWideLinkSize{420, 110};
@@ -23,6 +25,18 @@ void BuildExitPopup(engine::Object& root) {
     auto& popup = root.Add<ConfirmationPopup>();
     popup._acceptButton = Button(dialog.buttons, "acceptButton", Text("hub.quit"), {}, Tone::Coral);
     popup._cancelButton = Button(dialog.buttons, "cancelButton", Text("hub.stay"), {}, Tone::Leaf);
+}
+
+/// A message with a picture; whoever opens it gives both, and the title.
+void BuildNotificationPopup(engine::Object& root) {
+    Place(root, Fill());
+    const DialogParts dialog = Dialog(root, "dialog", "", {.character = "", .sortingOrder = sorting::kQuit});
+    dialog.root.SetActive(true);
+    auto& popup = root.Add<NotificationPopup>();
+    popup._title = dialog.title;
+    popup.iconRenderer = Picture(dialog.content, "icon", "icons/star-gold", Size(160, 160));
+    popup._message = Paragraph(dialog.content, "message", "", 700);
+    popup._acceptButton = Button(dialog.buttons, "acceptButton", Text("hub.ok"), {}, Tone::Leaf);
 }
 
 /// A dialog of the centre's own, inactive, over everything in it.
@@ -83,6 +97,7 @@ void BuildPrivacyCentre(engine::Object& root, bool isLandscape) {
 void RegisterFrameworkPopups(engine::TemplateLibrary& library) {
     const std::string path(PrivacyCenterController::POPUP_PATH);
     library.Register(path + "AppExitPopup", {"AppExitPopup", BuildExitPopup});
+    library.Register(path + "NotificationPopup", {"NotificationPopup", BuildNotificationPopup});
     library.Register(path + std::string(PrivacyCenterController::PORTRAIT_POPUP),
                      {std::string(PrivacyCenterController::PORTRAIT_POPUP),
                       [](engine::Object& root) { BuildPrivacyCentre(root, false); }});

@@ -5,7 +5,8 @@
 
 namespace scenes {
 
-/// The framework's popups that code loads by name from "Popups/": the quit question and the two privacy centres.
+/// The framework's popups that code loads by name from "Popups/": the quit question, a notification and the two privacy
+/// centres.
 void RegisterFrameworkPopups(engine::TemplateLibrary& library);
 
 /// The settings' way into the privacy centre, which opens over `parent`.

@@ -158,6 +158,22 @@ TEST_F(Demonstrations, TheWebsiteOpensOnlyOnceThePlayerAgreesToLeave) {
     EXPECT_THAT(Calls("system", "openUrl")[0].args.Get<std::string>("url"), HasSubstr("127.0.0.1:9"));
 }
 
+TEST_F(Demonstrations, ANotificationHoldsItsButtonBackAndTheStackCountsTheTimeItWasOpen) {
+    StartAtMenu();
+    Game().LoadScene("FrameworkDemo");
+    Tap("noticeButton");
+    WaitFor("NotificationPopup/message");
+    EXPECT_FALSE(Has("NotificationPopup/acceptButton"));
+    EXPECT_EQ(ReadPrefs().Get<std::string>("Current_Visited_Screen"), "NotificationPopup");
+    Wait(3.5);
+    Tap("NotificationPopup/acceptButton");
+    WaitUntilGone("NotificationPopup");
+    const Json prefs = ReadPrefs();
+    EXPECT_EQ(prefs.Get("Total_Time_Spent_Looking_NotificationPopup", 0), 3);
+    EXPECT_EQ(prefs.Get<std::string>("Last_Visited_Screen"), "NotificationPopup");
+    EXPECT_EQ(prefs.Get<std::string>("Current_Visited_Screen"), "Main");
+}
+
 /// The periods of the day fill their area in two rows on a standing screen and two columns on one that lies.
 TEST_F(Demonstrations, TheDayPeriodsFollowTheScreensOrientation) {
     for (const bool isLandscape : {false, true}) {
