@@ -38,7 +38,7 @@ void BuildPage(engine::Object& root) {
     auto& page = root.Add<BookPageGroup>();
     page.button = MakeButton(card);
     page.button->disabledTint = {0.9f, 0.86f, 0.88f, 1};
-    page.page = Picture(arch, "picture", "", Center({0, -8}, {266, 310}));
+    page.page = Picture(arch, "picture", "", Center({0, -6}, {244, 284}));
     page.nameTMP = Label(card, "nameTMP", "", TopBand(-48, 68, 24)).SetWrap(false);
     page.fill = ProgressBar(card, "fill", Bottom({0, 52}, {380, 52}));
     page.percentageTMP = Label(card, "percentageTMP", "", Bottom({0, 52}, {200, 48}), kCaption);

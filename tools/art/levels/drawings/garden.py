@@ -72,9 +72,12 @@ def hanging_basket(colour=OAK):
 
 @piece("Garden boots", 90, 60, 74)
 def garden_boots(colour=LEAF):
-    for x, y in [(0, 0), (40, 18)]:
-        yield box(x, y + 24, 0, 34, 40, 14, colour, 14, 5) + box(x + 2, y, 0, 30, 30, 66, colour, 14, 5)
-        yield box(x, y - 2, 60, 34, 34, 10, shade(colour), 14, 4) + on_side(x + 32, y + 16, 40, flower(0, 0, 6))
+    """A pair of wellies left by the door: round toes, a turned-down cuff and a muddy sole."""
+    for x, y in [(0, 0), (46, 12)]:
+        yield cylinder(x + 16, y + 16, 4, 15, 60, colour) + cylinder(x + 16, y + 16, 52, 17, 16, light(colour), lid=shade(shade(colour)))
+        yield stand(x + 20, y + 29, 38, flower(0, 0, 5))
+        yield box(x, y + 8, 0, 32, 40, 8, WALNUT, 14, 3) + box(x + 1, y + 9, 5, 30, 38, 22, colour, 15, 10)
+        yield stand(x + 26, y + 38, 20, oval(0, 0, 4, 2.5, light(light(colour)), 0))
 
 @piece("Garden gloves", 110, 70, 10)
 def gardening_gloves(colour=BUTTER):
