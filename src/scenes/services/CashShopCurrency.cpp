@@ -94,13 +94,13 @@ void AddCurrencyTab(IAPManager& shop, Node tabs) {
 
     shop.energyHeader = AddHeader(column, "energyHeader");
     AddTiers(column, "energy", {&shop.energyShop1, &shop.energyShop2, &shop.energyShop3},
-             {"icons/energy", "icons/energy", "icons/energy"}, kSky);
+             {"icons/energy", "icons/energy-pile", "icons/energy-pile"}, kSky);
     shop.goldHeader = AddHeader(column, "goldHeader");
     AddTiers(column, "gold", {&shop.goldShop1, &shop.goldShop2, &shop.goldShop3},
              {"icons/gold", "icons/gold-pile", "icons/gold-pile"}, kButter);
     shop.adsSkipHeader = AddHeader(column, "adsSkipHeader");
     AddTiers(column, "adsSkip", {&shop.adsSkipShop1, &shop.adsSkipShop2, &shop.adsSkipShop3},
-             {"icons/ticket", "icons/ticket", "icons/ticket"}, kLilac);
+             {"icons/ticket", "icons/ticket-pile", "icons/ticket-pile"}, kLilac);
 
     shop.rewardHeader = AddHeader(column, "rewardHeader");
     auto& refills = Row(column, "refills", Size(980, kItemHeight), 40);

@@ -59,6 +59,8 @@ def things():
         "search": glyph("M14 14L38 38", WALNUT, 12) + dot(-10, -10, 35, BUTTER, LINE) + dot(-10, -10, 24, light(SKY), 3) + stroke("M-24-12q2-11 12-13", WHITE, 5),
         "replay": group("scale(-1 1)", ICONS["refresh"].replace(CREAM, TEAL)),
         "gold-pile": small("gold", -24, 18, .62) + small("gold", 24, 18, .62) + small("gold", 0, -16, .66),
+        "energy-pile": small("energy", -28, 10, .54, -12) + small("energy", 28, 10, .54, 12) + small("energy", 0, -6, .66),
+        "ticket-pile": small("ad ticket", 0, 22, .64, -10) + small("ad ticket", 4, -16, .64, 8),
     }
 
 def generate():
