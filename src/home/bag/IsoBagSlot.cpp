@@ -27,6 +27,7 @@ void IsoBagSlot::Setup(const std::string& guid, const IsoFurnitureData::Data& de
     furnitureGuid = guid;
     furniturePrefab = def.prefab;
     _isEmpty = false;
+    if (emptyMark) emptyMark->SetActive(false);
     if (iconImage) {
         iconImage->GetObject().SetActive(true);
         iconImage->SetSprite(def.icon);
@@ -41,6 +42,7 @@ void IsoBagSlot::Clear() {
     _isEmpty = true;
     _amount = 0;
     if (iconImage) iconImage->GetObject().SetActive(false);
+    if (emptyMark) emptyMark->SetActive(true);
     if (amountText) amountText->SetText("");
     if (quantityObject) quantityObject->SetActive(false);
     SetButtonOpacity(kEmptyOpacity);

@@ -19,6 +19,8 @@ public:
     engine::Ref<ui::Image> iconImage;
     engine::Ref<ui::Text> amountText;
     engine::Ref<engine::Object> quantityObject;
+    /// Shown in place of the icon while the slot holds nothing.
+    engine::Ref<engine::Object> emptyMark;
     float dragOutWorldDistance = 0.3f;
     float dragUpMinDot = 0.75f;
     std::string furnitureGuid;

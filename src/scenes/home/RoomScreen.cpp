@@ -38,6 +38,9 @@ IsoBagSlot& AddSlot(Node row, int index) {
     auto& card = Card(row, "slot" + std::to_string(index), Size(kSlotSize.x, kSlotSize.y), kCream);
     card.raycastTarget = true;
     auto& slot = card.GetObject().Add<IsoBagSlot>();
+    auto& mark = Picture(card, "emptyMark", "ui/empty-slot", Fill(20));
+    mark.raycastTarget = false;
+    slot.emptyMark = mark.GetObject();
     auto& holder = Box(card, "iconHolder", Fill(18));
     slot.iconImage = Picture(holder, "iconImage", "", Fill());
     slot.iconImage->preserveAspect = true;

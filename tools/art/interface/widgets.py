@@ -33,6 +33,8 @@ def surfaces():
     stretchy("badge", 64, 31, square(58, 29, CORAL, 5))
     sprite("ui/circle", dot(0, 0, 128, WHITE), bounds=(-129, -129, 258, 258))
     sprite("ui/dot", dot(0, 0, 14, WHITE, LINE), scale=2)
+    sprite("ui/empty-slot", rect(-68, -68, 136, 136, 28, "none", 4, OAK, dash="15 11"), flower(0, 0, 13, light(PAPER), light(OAK)),
+           bounds=(-72, -72, 144, 144), scale=1.5)
 
 def banners():
     tail = path("M96-24h92l-26 44 26 44h-92Z", shade(CORAL), 5) + path("M96 46h30L96 64Z", shade(shade(CORAL)), 5)
