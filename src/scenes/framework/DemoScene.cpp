@@ -1,6 +1,7 @@
 #include "scenes/framework/DemoScene.h"
 
 #include "engine/storage/Deployment.h"
+#include "framework/popups/CurtainObject.h"
 #include "framework/popups/NotificationPopup.h"
 #include "framework/popups/PopupNavigationController.h"
 #include "framework/screen/LocalizationString.h"
@@ -52,11 +53,11 @@ void AddDayPeriods(Node column) {
 
 /// A notification from a popup stack of the scene's own, which sits over the demonstrations. Its button comes after
 /// two seconds.
-void AddNotice(Node column, engine::Object& root) {
+void AddNotice(Node row, engine::Object& root) {
     using namespace Velomark::CentrilizedManager;
     auto& stack =
         ui::AddOverlayCanvas(root, "popUps", sorting::kTesterTools + 2).GetObject().Add<PopupNavigationController>();
-    Button(column, "noticeButton", "A notification", Size(700, 130), Tone::Butter).onClick.Add(stack, [&stack] {
+    Button(row, "noticeButton", "A notification", Size(440, 130), Tone::Butter).onClick.Add(stack, [&stack] {
         auto* notice = stack.GetPopup<NotificationPopup>();
         if (!notice) return;
         notice->title()->SetText("Notification");
@@ -66,6 +67,24 @@ void AddNotice(Node column, engine::Object& root) {
                            .openMode = StoryAlertOpenMode::waitToCloseByUserInput});
         notice->SetOnAccept(stack.PopAction());
         stack.PushNavigationItem(*notice);
+    });
+}
+
+/// A curtain that drops over the whole screen and rises again a second and a half later.
+void AddCurtain(Node row, engine::Object& canvas) {
+    constexpr float kRaised = 2200, kDropSeconds = 0.6f, kDownSeconds = 1.5f;
+    auto& holder = Box(canvas, "curtain");
+    auto& curtain = holder.Add<Velomark::CentrilizedManager::CurtainObject>();
+    engine::Object& drape = Solid(holder, "drape", kCoral).GetObject();
+    Character(drape, "pemble", kPembleDelighted, Center({0, -260}), 1.4f);
+    Label(drape, "label", "Back in a moment", Center({0, 260}, {900, 120}), kHeading.Colored(kCream));
+    drape.SetLocalPosition(Vec2{0, kRaised});
+    auto& animator = drape.Add<engine::Animator>();
+    animator.AddState("Enter").PositionY(drape, {{0, kRaised}, {kDropSeconds, 0, engine::Ease::OutBounce}});
+    animator.AddState("Exit").PositionY(drape, {{0, 0}, {kDropSeconds, kRaised, engine::Ease::InCubic}});
+
+    Button(row, "curtainButton", "A curtain", Size(440, 130), Tone::Coral).onClick.Add(curtain, [&curtain] {
+        curtain.StartRoutine(curtain.EnterExitOnTime(kDownSeconds));
     });
 }
 
@@ -105,7 +124,9 @@ void Build(engine::Object& root) {
     test.feedback = Label(column, "feedback", "", Size(900, 100), kBody);
     AddTimeButtons(test, column);
     AddDayPeriods(column);
-    AddNotice(column, root);
+    auto& popUps = Row(column, "popUps", Size(900, 130), 20);
+    AddNotice(popUps, root);
+    AddCurtain(popUps, screen.canvas);
     AddWebsiteLink(column, root);
 
     auto& variables = root.AddChild("TestSaveManager").Add<TestSaveManager>();

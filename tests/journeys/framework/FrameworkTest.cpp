@@ -174,6 +174,18 @@ TEST_F(Demonstrations, ANotificationHoldsItsButtonBackAndTheStackCountsTheTimeIt
     EXPECT_EQ(prefs.Get<std::string>("Current_Visited_Screen"), "Main");
 }
 
+TEST_F(Demonstrations, TheCurtainCoversTheScreenForAMomentAndRisesAgain) {
+    StartAtMenu();
+    Game().LoadScene("FrameworkDemo");
+    const auto drapeBottom = [&] { return Find("curtain/drape").rect->min.y; };
+    EXPECT_GE(drapeBottom(), float(options.screen.height));
+    Tap("curtainButton");
+    Wait(1);
+    EXPECT_NEAR(drapeBottom(), 0, 1);
+    Wait(2);
+    EXPECT_GE(drapeBottom(), float(options.screen.height));
+}
+
 /// The periods of the day fill their area in two rows on a standing screen and two columns on one that lies.
 TEST_F(Demonstrations, TheDayPeriodsFollowTheScreensOrientation) {
     for (const bool isLandscape : {false, true}) {
