@@ -5,6 +5,7 @@
 #include "services/stickers/CardTiltUI.h"
 #include "services/stickers/DragValueController.h"
 #include "services/stickers/StickerCard.h"
+#include "shell/save/SaveManager.h"
 
 namespace scenes {
 namespace {
@@ -14,6 +15,14 @@ using namespace theme;
 constexpr Vec2 kCardSize{460, 600};
 constexpr int kStripFrames = 5;
 constexpr float kPackSeconds = 0.3f, kOutSeconds = 0.417f;
+
+/// A source for one of the pack's own sounds; none while the player has sound off, so the reveal stays silent.
+engine::AudioSource* PackSound(engine::Object& holder, const char* clip) {
+    if (!SaveManager::data->settingData.sound) return nullptr;
+    auto& source = holder.Add<engine::AudioSource>();
+    source.clip = engine::AudioClip(clip);
+    return &source;
+}
 
 /// A card: a raised shadow that shows from its first drag, and a face with the piece's sticker and name.
 void BuildCard(engine::Object& object, ui::RectTransform& space) {
@@ -48,6 +57,7 @@ DragValueController& BuildPack(StickerPack& pack, Node parent) {
     for (int frame = 0; frame < kStripFrames; ++frame)
         tear.cutSprite.emplace_back(
             Picture(strip, "cut" + std::to_string(frame), "stickers/strip-" + std::to_string(frame)).Rectangle());
+    tear.tearCardSound = PackSound(strip, "tear");
     Bubble(packObject, "tearTip", "Tear the strip to open it", Top({0, 90}, {700, 120}), Side::Bottom);
     return tear;
 }
@@ -83,6 +93,7 @@ StickerPack& AddStickerPack(engine::Object& parent) {
     auto& tear = BuildPack(pack, screen.safe);
     tear.stickerPack = pack;
     pack.dragValueController = tear;
+    pack.drawCardSound = PackSound(pack.GetObject(), "card");
     AddPackMotion(pack, *pack.packObject);
     screen.canvas.SetActive(false);
     return pack;

@@ -7,8 +7,10 @@ namespace {
 
 class StickerPackTest : public Journey {
 protected:
-    void OpenPack() {
-        StartAtMenu();
+    void OpenPack(bool soundOn = true) {
+        SaveManager::Data save = ReturningPlayer(1);
+        save.settingData.sound = soundOn;
+        StartAtMenu(save);
         Game().LoadScene("StickerPackDemo");
         Tap("openPackButton");
         WaitFor("tearStrip");
@@ -38,6 +40,13 @@ protected:
         }
     }
 
+    /// How often the clip has been started since the last call.
+    int Plays(std::string_view clip) {
+        int plays = 0;
+        for (const auto& call : Calls("audio", "play")) plays += call.args.Get<std::string>("clip") == clip;
+        return plays;
+    }
+
     engine::Vec2 StripStart() const {
         const engine::Rect strip = *Find("tearStrip").rect;
         return {strip.min.x + 60, (strip.min.y + strip.max.y) / 2};
@@ -56,9 +65,11 @@ TEST_F(StickerPackTest, TheStripTearsWithTheDragAndSpringsBackWhenLetGoEarly) {
 
 TEST_F(StickerPackTest, ATornPackIsFlickedThroughCardByCardUntilItCloses) {
     OpenPack();
+    ForgetCalls();
     DragAcross(StripStart(), 420);
     Game().Up(0);
     WaitUntilGone("packObject");
+    EXPECT_GE(Plays("tear"), 1) << "the strip sounds as it tears";
 
     for (int left = 12; left > 0; --left) {
         const std::vector<ScreenObject> cards = Cards();
@@ -73,9 +84,19 @@ TEST_F(StickerPackTest, ATornPackIsFlickedThroughCardByCardUntilItCloses) {
             EXPECT_EQ(Cards().back().name, cards[cards.size() - 2].name) << "the next card is on top";
         }
     }
+    EXPECT_EQ(Plays("card"), 12) << "each card sounds once, as it is first drawn";
     EXPECT_TRUE(Shows("All twelve cards are out."));
     EXPECT_FALSE(Has("cardObject"));
     EXPECT_TRUE(Logged("Out of Cards"));
+}
+
+TEST_F(StickerPackTest, WithSoundOffThePackTearsSilently) {
+    OpenPack(false);
+    ForgetCalls();
+    DragAcross(StripStart(), 420);
+    Game().Up(0);
+    WaitUntilGone("packObject");
+    EXPECT_EQ(Plays("tear"), 0);
 }
 
 TEST_F(StickerPackTest, AShortDragKeepsTheCardInTheStack) {
