@@ -75,7 +75,9 @@ void AddHeader(IsometricShopManager& shop, Node safe) {
 /// The free piece of the tab, for an ad: it takes the last row's two free cells.
 void AddRandomPiece(IsometricShopManager& shop, Node offers) {
     const Vec2 cellsLeft{kCardSize.x * 2 + 22, kCardSize.y};
-    auto& card = Card(offers, "randomFurnitureButton", Center({156, -(kCardSize.y + 22)}, cellsLeft), kMint);
+    // The cells fill from the top, so the card keeps to the third row however tall the sheet grows.
+    auto& card = Card(offers, "randomFurnitureButton",
+                      Top({156, -(2 * (kCardSize.y + 22) + kCardSize.y / 2)}, cellsLeft), kMint);
     IgnoreLayout(card);
     shop.randomFurnitureButton = MakeButton(card);
     Picture(card, "gift", "icons/gift", Left({110, 0}, {170, 170}));

@@ -170,4 +170,14 @@ TEST_F(RoomRules, TouchesOnTheShopStayOutOfTheRoom) {
     EXPECT_EQ(CenterOf("Bakery/content/butter-armchair"), chair) << "neither moved nor the view panned";
 }
 
+TEST_F(RoomRules, TheRandomPieceKeepsToTheLastRowOfOffersOnATallScreen) {
+    options.screen = {.width = 1080, .height = 2400};
+    EnterWithBag({});
+    Tap("furnitureShopButton");
+    WaitFor("furnitureShop/randomFurnitureButton");
+    const engine::Rect last = *Find("furnitureShop/offer6").rect, random = *Find("randomFurnitureButton").rect;
+    EXPECT_FLOAT_EQ(random.min.y, last.min.y);
+    EXPECT_FLOAT_EQ(random.max.y, last.max.y);
+}
+
 }  // namespace
