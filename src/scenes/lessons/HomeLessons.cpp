@@ -66,7 +66,8 @@ void AddRoomLesson(engine::Object& root, IsoSelectionManager& room, const Screen
                                         {"bedTip", Text("lessons.bedTip")},
                                         {"shopTip", Text("lessons.shopTip")},
                                         {"randomTip", Text("lessons.randomTip")}},
-                                       {{}, {}, Top({0, -520}), Top({0, -520}), At({0.5f, 0.45f}, {0, 0})});
+                                       // The random piece keeps its distance from the top, so its tip does too.
+                                       {{}, {}, Top({0, -520}), Top({0, -520}), Top({0, -1056})});
     lesson.tutorialBedGuid = kBedGuid;
     lesson.tutorialBedFilterType = IsoFurnitureData::Data::FurnitureType::Surface;
     lesson.shopSprite = SpriteOf(room.furnitureShopButton.Get());
