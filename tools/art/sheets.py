@@ -51,8 +51,10 @@ def sheet(images, columns, width, crop=None):
         parts.append(f'<svg x="{x}" y="{y}" width="{width}" height="{shown_h}" viewBox="{left} {top} {w} {h}">'
                      f'<image width="{full_w}" height="{full_h}" xlink:href="data:image/png;base64,{data}"/></svg>')
         parts.append(f'<rect x="{x}" y="{y}" width="{width}" height="{shown_h}" fill="none" stroke="{INK}" stroke-width="2"/>')
+        words = caption(image)
+        size = min(20, width / (.56 * max(len(words), 1)))  # a long name on a narrow cell shrinks to fit
         parts.append(f'<text x="{x + width / 2}" y="{y + cell_h + 28}" font-family="Quicksand" font-weight="bold" '
-                     f'font-size="20" fill="{INK}" text-anchor="middle">{html.escape(caption(image))}</text>')
+                     f'font-size="{size:.1f}" fill="{INK}" text-anchor="middle">{html.escape(words)}</text>')
     parts.append("</svg>")
     return "".join(parts)
 
