@@ -25,8 +25,8 @@ foreach(file ${gxx_files})
     add_custom_command(OUTPUT ${object}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/gxx
         COMMAND ${GXX} -std=c++20 -O1 -g -fPIC -DFMT_SHARED -DGLM_FORCE_CTOR_INIT -I${CMAKE_BINARY_DIR}/layers/game
-                -I${CMAKE_BINARY_DIR}/layers/engine -c ${CMAKE_SOURCE_DIR}/src/${file} -o ${object}
-        DEPENDS ${CMAKE_SOURCE_DIR}/src/${file} IMPLICIT_DEPENDS CXX ${CMAKE_SOURCE_DIR}/src/${file}
+                -I${CMAKE_BINARY_DIR}/layers/engine -MD -MF ${object}.d -c ${CMAKE_SOURCE_DIR}/src/${file} -o ${object}
+        DEPENDS ${CMAKE_SOURCE_DIR}/src/${file} DEPFILE ${object}.d
         COMMENT "Compiling ${file} with g++")
     list(APPEND gxx_objects ${object})
 endforeach()

@@ -501,6 +501,10 @@ void Monkey::CheckWayOut() {
             const ScreenObject& chosen = likely ? *tappable.front() : *tappable[Index(tappable.size())];
             Note("way out: tap " + chosen.path);
             Game().Tap(chosen.rect->Center());
+        } else {
+            // Nothing to press: the dialogs and a few screens go on at a touch anywhere.
+            Note("way out: tap the middle");
+            Game().Tap(Vec2(options.screen.Size()) / 2.0f);
         }
         Settle(1);
         CheckLog();
