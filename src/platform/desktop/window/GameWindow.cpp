@@ -1,5 +1,8 @@
 #include "platform/desktop/window/GameWindow.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include "engine/render/Renderer.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/graphics/FramePainter.h"
@@ -53,6 +56,28 @@ void ShowKeyboard(bool isWanted) {
     if (!isWanted && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
+/// For measuring the game from outside: with PEMBLE_FRAME_REPORT set, each shown frame writes a line to the standard
+/// output, "@frame MILLISECONDS DRAW_CALLS", the time from the start of its work until its picture was handed over.
+class FrameReport {
+public:
+    FrameReport() : isWanted_(SDL_getenv("PEMBLE_FRAME_REPORT") != nullptr) {}
+
+    void Begin() { start_ = Clock::now(); }
+
+    void End(const engine::DrawList& list) const {
+        if (!isWanted_) return;
+        const std::chrono::duration<double, std::milli> work = Clock::now() - start_;
+        std::fprintf(stdout, "@frame %.3f %zu\n", work.count(), list.Batches().size());
+        std::fflush(stdout);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool isWanted_;
+    Clock::time_point start_;
+};
+
 }  // namespace
 
 struct GameWindow::Display {
@@ -91,6 +116,7 @@ void GameWindow::ProvidePorts(engine::Ports& ports) const {
 void GameWindow::Run(engine::Application& app) {
     WindowEvents events(app);
     FramePacer pacer;
+    FrameReport report;
     while (!app.IsQuitting()) {
         if (app.IsPaused()) {
             if (SDL_Event event; SDL_WaitEvent(&event)) events.Handle(event);
@@ -104,10 +130,12 @@ void GameWindow::Run(engine::Application& app) {
         for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event);
         if (app.IsPaused() || app.IsQuitting()) continue;
 
+        report.Begin();
         events.Advance();
         app.RunFrame(seconds);
         ShowKeyboard(engine::Input().keyboardWanted);
         Present();
+        report.End(engine::DrawnFrame());
     }
 }
 
