@@ -89,7 +89,7 @@ void StoreGameSave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(file.Save("save", save.ToJson()));
 }
 
-BENCHMARK(DumpAndReplace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(StoreGameSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DumpAndReplace)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(StoreGameSave)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

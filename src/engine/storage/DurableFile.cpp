@@ -95,13 +95,23 @@ std::error_code DurableFile::SetAside(const std::string& path, const std::string
     return files_.Rename(path, aside);
 }
 
-// The file is copied, not renamed, so that there is no moment without it. Syncing the folder is left to the caller.
+// The file is not renamed, so that there is no moment without it. Syncing the folder is left to the caller.
 std::error_code DurableFile::KeepCurrentCopy() {
     std::string bytes;
-    if (!files_.Read(name_, bytes) && bytes == goodBytes_) return WriteAndRename(files_, backupName_, bytes);
+    if (!files_.Read(name_, bytes) && bytes == goodBytes_) return KeepSyncedCopy(bytes);
     const Copy copy = Inspect(name_, {});
     if (!copy.exists) return {};
     return copy.document ? WriteAndRename(files_, backupName_, copy.bytes) : SetAside(name_, copy.damage);
+}
+
+// Bytes that were synced when they were stored or loaded need no second copy on the disk: the file gets the previous
+// copy's name as well, and only the names are left to sync.
+std::error_code DurableFile::KeepSyncedCopy(const std::string& bytes) {
+    const std::string draft = backupName_ + ".tmp";
+    std::error_code error = files_.Remove(draft);
+    if (!error) error = files_.Link(name_, draft);
+    if (!error) return files_.Rename(draft, backupName_);
+    return WriteAndRename(files_, backupName_, bytes);
 }
 
 bool DurableFile::Report(std::error_code error, std::string_view verb) const {

@@ -41,6 +41,7 @@ private:
     Copy Inspect(const std::string& path, const Reader& read) const;
     std::error_code SetAside(const std::string& path, const std::string& damage);
     std::error_code KeepCurrentCopy();
+    std::error_code KeepSyncedCopy(const std::string& bytes);
     bool Report(std::error_code error, std::string_view verb) const;
 
     FileSystem& files_;

@@ -85,21 +85,88 @@ private:
 
 namespace {
 
-nlohmann::ordered_json ToLibrary(const Json& json) {
-    if (json.IsBool()) return json.As<bool>();
-    if (json.IsInteger()) return json.As<int64_t>();
-    if (json.IsNumber()) return json.As<double>();
-    if (json.IsString()) return json.AsString();
-    if (json.IsNull()) return nullptr;
-    if (json.IsArray()) {
-        auto array = nlohmann::ordered_json::array();
-        for (const Json& item : json.Items()) array.push_back(ToLibrary(item));
-        return array;
+/// Writes a tree straight into text, in the library's own layout, without first building the library's copy of it.
+class JsonWriter {
+public:
+    explicit JsonWriter(int indent) : indent_(indent) {}
+
+    std::string Take() { return std::move(text_); }
+
+    void Write(const Json& json, int depth = 0) {
+        if (json.IsBool()) return Append(json.As<bool>() ? "true" : "false");
+        if (json.IsInteger()) return Append(fmt::format_int(json.As<int64_t>()).c_str());
+        if (json.IsNumber()) return WriteNumber(json.As<double>());
+        if (json.IsString()) return WriteString(json.AsString());
+        if (json.IsNull()) return Append("null");
+        if (json.IsArray()) {
+            WriteList(json.Items(), '[', ']', depth, [&](const Json& item) { Write(item, depth + 1); });
+            return;
+        }
+        WriteList(json.Members(), '{', '}', depth, [&](const Json::Member& member) {
+            WriteString(member.first);
+            Append(indent_ > 0 ? ": " : ":");
+            Write(member.second, depth + 1);
+        });
     }
-    auto object = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : json.Members()) object[name] = ToLibrary(value);
-    return object;
-}
+
+private:
+    void Append(std::string_view part) { text_ += part; }
+
+    template <class List, class WriteItem>
+    void WriteList(const List& list, char open, char close, int depth, WriteItem writeItem) {
+        text_ += open;
+        if (list.empty()) {
+            text_ += close;
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) text_ += ',';
+            NewLine(depth + 1);
+            writeItem(list[i]);
+        }
+        NewLine(depth);
+        text_ += close;
+    }
+
+    void NewLine(int depth) {
+        if (indent_ <= 0) return;
+        text_ += '\n';
+        text_.append(size_t(depth * indent_), ' ');
+    }
+
+    void WriteNumber(double number) {
+        if (!std::isfinite(number)) return Append("null");
+        char digits[64];
+        Append({digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number)});
+    }
+
+    /// Text that is not plain ASCII goes through the library, which also replaces invalid UTF-8.
+    void WriteString(const std::string& value) {
+        if (!std::ranges::all_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return Append(nlohmann::ordered_json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        text_ += '"';
+        for (const char c : value) {
+            switch (c) {
+                case '"': Append("\\\""); break;
+                case '\\': Append("\\\\"); break;
+                case '\b': Append("\\b"); break;
+                case '\f': Append("\\f"); break;
+                case '\n': Append("\\n"); break;
+                case '\r': Append("\\r"); break;
+                case '\t': Append("\\t"); break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20)
+                        text_ += fmt::format("\\u{:04x}", static_cast<int>(c));
+                    else
+                        text_ += c;
+            }
+        }
+        text_ += '"';
+    }
+
+    int indent_;
+    std::string text_;
+};
 
 }  // namespace
 
@@ -114,7 +181,9 @@ std::optional<Json> Json::TryParse(std::string_view text, std::string_view sourc
 }
 
 std::string Json::Dump(int indent) const {
-    return ToLibrary(*this).dump(indent > 0 ? indent : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    JsonWriter writer(indent);
+    writer.Write(*this);
+    return writer.Take();
 }
 
 }  // namespace engine

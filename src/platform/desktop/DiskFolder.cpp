@@ -74,6 +74,10 @@ std::error_code DiskFolder::Rename(const std::string& from, const std::string& t
     return error;
 }
 
+std::error_code DiskFolder::Link(const std::string& from, const std::string& to) {
+    return ::link((root_ / from).c_str(), (root_ / to).c_str()) == 0 ? std::error_code() : LastError();
+}
+
 std::error_code DiskFolder::Remove(const std::string& path) {
     std::error_code error;
     fs::remove_all(root_ / path, error);

@@ -19,6 +19,7 @@ public:
     std::error_code Write(const std::string& path, std::string_view bytes) override;
     std::error_code Sync(const std::string& path) override;
     std::error_code Rename(const std::string& from, const std::string& to) override;
+    std::error_code Link(const std::string& from, const std::string& to) override;
     std::error_code Remove(const std::string& path) override;
     std::error_code MakeFolders(const std::string& path) override;
 

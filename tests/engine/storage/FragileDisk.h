@@ -11,6 +11,9 @@ public:
     struct Killed {};
     enum class Fault { Fail, Kill };
 
+    /// Whether a file can have two names.
+    bool hasLinks = true;
+
     /// Makes the `step`th change from now on go wrong, counting from 0. A write gets half done.
     void BreakAt(int step, Fault fault) {
         stepsLeft_ = step;
@@ -56,6 +59,11 @@ public:
             names_[to] = names_.at(from);
             names_.erase(from);
         });
+    }
+    std::error_code Link(const std::string& from, const std::string& to) override {
+        if (!hasLinks) return std::make_error_code(std::errc::operation_not_supported);
+        if (Exists(to)) return std::make_error_code(std::errc::file_exists);
+        return Step([&] { names_[to] = names_.at(from); });
     }
     std::error_code Remove(const std::string& path) override {
         return Step([&] { names_.erase(path); });

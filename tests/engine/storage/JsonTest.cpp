@@ -45,6 +45,18 @@ TEST(Json, CarriesRecordsThereAndBackInMemberOrder) {
               R"({"name":"a","kind":0,"at":[0.0,0.0],"layers":[2],"hidden":false})");
 }
 
+TEST(Json, WritesIndentedTextInTheStoredLayout) {
+    const Json tree = Json::Object({{"name", "tab\t\"q\"\\\x01"},
+                                    {"empty", Json::Array()},
+                                    {"none", Json::Object()},
+                                    {"list", Json::Array({1, -2.5, 1e30, 3.0, true, nullptr, Json::Array({0.1})})},
+                                    {"caf\xc3\xa9", "\xe4\xb8\xad\xff"}});
+    EXPECT_EQ(
+        tree.Dump(1),
+        "{\n \"name\": \"tab\\t\\\"q\\\"\\\\\\u0001\",\n \"empty\": [],\n \"none\": {},\n \"list\": [\n  1,\n  -2.5,\n"
+        "  1e+30,\n  3.0,\n  true,\n  null,\n  [\n   0.1\n  ]\n ],\n \"caf\xc3\xa9\": \"\xe4\xb8\xad\uFFFD\"\n}");
+}
+
 TEST(Json, ErrorsNameTheFileAndTheMember) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"pieces": [{"name": "a"}, {}]})", "room.json: pieces[1]: the member \"name\" is missing"},

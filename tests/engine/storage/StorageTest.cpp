@@ -78,6 +78,31 @@ TEST_F(Storage, AKillOrAPowerCutAtAnyStepLeavesTheOldSaveOrTheNew) {
     }
 }
 
+// A file that stored the bytes on the disk keeps them as the previous copy under a second name, where it can.
+TEST_F(Storage, ThePreviousCopyOfAStoredFileSurvivesAKillOrAPowerCutAtAnyStep) {
+    for (const bool hasLinks : {true, false}) {
+        for (const bool namesSurvive : {true, false}) {
+            for (int step = 0, killed = true; killed; ++step) {
+                *disk = {};
+                disk->hasLinks = hasLinks;
+                SaveFile file;
+                ASSERT_TRUE(SaveGold(file, 1) && SaveGold(file, 2));
+                killed = KilledAt(step, [&] { SaveGold(file, 3); });
+                disk->CutPower(namesSurvive);
+                const auto gold = [&](const std::string& name) {
+                    return Json::Parse(disk->Bytes(name))["save"].Get<int>("gold");
+                };
+                EXPECT_THAT(gold("save.json"), AnyOf(killed ? 2 : 3, 3)) << hasLinks << namesSurvive << step;
+                if (!killed) {
+                    EXPECT_EQ(gold("save.json.bak"), 2) << hasLinks << namesSurvive;
+                }
+                disk->Put("save.json", "");
+                EXPECT_THAT(LoadedGold(), AnyOf(1, 2)) << hasLinks << namesSurvive << step;
+            }
+        }
+    }
+}
+
 TEST_F(Storage, ADamagedFileIsSetAsideAndThePreviousCopyLoaded) {
     SaveTwice();
     int count = 0;
