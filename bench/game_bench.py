@@ -3,7 +3,9 @@ and bounds, marking each figure that is over its bound. scripts/bench runs it af
 reads for the save.
 
 The window's figures come from the real game on a virtual display: with PEMBLE_FRAME_REPORT set, it writes
-"@frame MILLISECONDS DRAW_CALLS" for each frame that it shows. The floor of these is bare_window, which opens the same
+"@frame WORK CPU PRESENT DRAW_CALLS" for each frame that it shows. A scene change's longest frame is the longest work,
+as the software driver of the virtual display draws in the present, both in real time and in the processor time of
+the game's main thread, which a busy machine does not inflate. The floor of these is bare_window, which opens the same
 window with the same renderer and shows one cleared frame. The figures of the screens come from playtest's `stats`."""
 import argparse
 import datetime
@@ -184,16 +186,18 @@ class Shown:
     def _read(self):
         for line in self.process.stdout:
             if line.startswith("@frame "):
-                _, milliseconds, calls = line.split()
-                self.frames.append((time.monotonic(), float(milliseconds), int(calls)))
+                _, work, cpu, _, calls = line.split()
+                self.frames.append((time.monotonic(), float(work), float(cpu), int(calls)))
 
     def first_picture(self, timeout=60):
         """Real seconds from the start to the first frame that drew anything."""
-        pictures = lambda: [at for at, _, calls in list(self.frames) if calls > 0 or not self.drawn]
+        pictures = lambda: [at for at, _, _, calls in list(self.frames) if calls > 0 or not self.drawn]
         return wait_for(pictures, "a first picture", timeout)[0] - self.start
 
     def longest_frame(self, since, until):
-        return max((ms for at, ms, _ in self.frames if since <= at <= until), default=0)
+        """The real and the processor milliseconds of the longest work of a frame between the two times."""
+        frames = [(work, cpu) for at, work, cpu, _ in self.frames if since <= at <= until]
+        return max(frames, default=(0, 0))
 
     def reap(self, timeout=60):
         """Waits for the end; gives its exit status and keeps its resource usage."""
@@ -320,7 +324,8 @@ def main():
     with Desktop() as desktop:
         window_changes, peak = play_through_in_window(desktop, plan, 1)
     for change, longest in window_changes.items():
-        table.add(f"{change}: longest frame (window)", max(longest), "ms", 16)
+        work, cpu = max(longest)
+        table.add(f"{change}: longest frame's work (window)", cpu, "ms", 16, note=f"(processor time; {work:.1f} ms real)")
     table.add("peak memory over a play-through in a window", peak, "MiB", 2, bare_memory)
 
     store, floor = saved(options.benchmarks)

@@ -44,7 +44,7 @@ int main(int /*argc*/, char** /*argv*/) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     const std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - start;
-    std::printf("@frame %.3f 0\n", work.count());
+    std::printf("@frame %.3f 0 0 0\n", work.count());
     std::fflush(stdout);
 
     SDL_DestroyRenderer(renderer);

@@ -9,6 +9,7 @@
 #include "engine/storage/Assets.h"
 #include "platform/desktop/Screenshots.h"
 #include "platform/desktop/SdlImageDecoder.h"
+#include "platform/desktop/graphics/PageReader.h"
 #include "support/TemporaryFolder.h"
 
 namespace platform {
@@ -124,6 +125,33 @@ TEST_F(PicturesTest, ADamagedPageIsReportedOnceAndDamagedBytesDecodeToNothing) {
     Shoot();
     EXPECT_THAT(At(50, 130), Is(0x0000FF));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
+}
+
+TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
+    ASSERT_TRUE(Ball());
+    const auto file = folder.Path() / "atlases/toys.0.png";
+    const std::optional<Bitmap> decoded = SdlImageDecoder().Decode(folder.Read("atlases/toys.0.png"));
+    const std::optional<Bitmap> full = ReadPage(file, false), half = ReadPage(file, true);
+    ASSERT_TRUE(decoded && full && half);
+    EXPECT_EQ(full->pixels, decoded->pixels);
+    ASSERT_EQ(std::pair(half->width, half->height), std::pair((full->width + 1) / 2, (full->height + 1) / 2));
+    int opaque = 0;
+    for (int y = 0; y < half->height; ++y) {
+        for (int x = 0; x < half->width; ++x) {
+            const auto at = [&](int dx, int dy) {
+                return full->At(std::min(2 * x + dx, full->width - 1), std::min(2 * y + dy, full->height - 1));
+            };
+            const int alpha = at(0, 0).a + at(1, 0).a + at(0, 1).a + at(1, 1).a;
+            ASSERT_NEAR(half->At(x, y).a, alpha / 4.0, 1) << x << ", " << y;
+            ASSERT_NEAR(half->At(x, y).r, (at(0, 0).r + at(1, 0).r + at(0, 1).r + at(1, 1).r) / 4.0, 1);
+            opaque += half->At(x, y).a == 255;
+        }
+    }
+    EXPECT_GT(opaque, 100) << "the ball shows";
+
+    folder.Write("atlases/toys.0.png", folder.Read("atlases/toys.0.png").substr(0, 200));
+    EXPECT_FALSE(ReadPage(file, true));
+    EXPECT_FALSE(ReadPage(folder.Path() / "no such page.png", false));
 }
 
 TEST_F(PicturesTest, MalformedArtFailsTheBakeAndNamesItsFile) {

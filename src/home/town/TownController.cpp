@@ -106,8 +106,9 @@ void TownController::GoToCurrency() {
 }
 
 void TownController::Update() {
+    if (!engine::Input().PointerWentDown()) return;
     engine::Camera* camera = SceneCamera(GetObject());
-    if (!engine::Input().PointerWentDown() || !camera) return;
+    if (!camera) return;
     if (!IsWorldTouch(GetObject(), engine::Input().Touches()[0].position)) return;
     const engine::Vec2 world = camera->ScreenToWorldPoint(engine::Input().Touches()[0].position);
     engine::Physics().OverlapPoint(world, _hits);

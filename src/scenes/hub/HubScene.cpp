@@ -8,6 +8,7 @@
 #include "scenes/hub/Transition.h"
 #include "scenes/lessons/Lessons.h"
 #include "scenes/menu/BookMenu.h"
+#include "scenes/menu/MainScene.h"
 #include "scenes/menu/SettingsPopUp.h"
 #include "scenes/services/AdPrompts.h"
 #include "scenes/services/CashShop.h"
@@ -57,13 +58,10 @@ void Build(engine::Object& root) {
     AddTransition(parts);
     AddMenuLessons(parts);
 }
-
 }  // namespace
 
 engine::SceneDefinition HubScene() {
-    return {kHubScene, Build, [] {
-                return engine::PrepareAtlases({"ui", "icons", "backdrops", "characters", "menu", "covers"});
-            }};
+    return {kHubScene, Build, [] { return engine::PrepareAtlases(MenuAtlases()); }};
 }
 
 }  // namespace scenes

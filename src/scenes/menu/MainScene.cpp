@@ -1,5 +1,6 @@
 #include "scenes/menu/MainScene.h"
 
+#include "engine/storage/Assets.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -16,6 +17,18 @@ void Build(engine::Object& root) {
 
 }  // namespace
 
-engine::SceneDefinition MainScene() { return {"Main", Build}; }
+const std::vector<std::string>& MenuAtlases() {
+    static const std::vector<std::string> atlases = [] {
+        std::vector<std::string> names{"ui", "icons", "backdrops", "characters", "menu", "covers"};
+        const engine::Json catalogue = engine::assets::LoadJson("catalogue/books");
+        for (const engine::Json& book : catalogue.Items("books")) names.push_back("pages/" + book.Get("slug", ""));
+        return names;
+    }();
+    return atlases;
+}
+
+engine::SceneDefinition MainScene() {
+    return {"Main", Build, [] { return engine::PrepareAtlases(MenuAtlases()); }};
+}
 
 }  // namespace scenes

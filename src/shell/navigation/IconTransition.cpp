@@ -53,8 +53,11 @@ engine::Routine IconTransition::ActBehindCover(engine::Action onComplete) {
 engine::Routine IconTransition::ChangeScene(std::string sceneLoad, std::string sceneUnload,
                                             engine::Action sceneLoadedAction, engine::Action onComplete) {
     AWAIT(Cover());
-    main->SetActive(sceneLoad == Pemblenook::QuobStudio::Instance->mainScene);
+    // The menu shows once its scene has loaded, which waits for the menu's pictures.
+    const bool isMenu = sceneLoad == Pemblenook::QuobStudio::Instance->mainScene;
+    if (!isMenu) main->SetActive(false);
     AWAIT(engine::Scenes().Load(sceneLoad));
+    if (isMenu) main->SetActive(true);
     ResetPivot();
     RunStep("IconTransition SceneTransition sceneLoadedAction failed: {}", sceneLoadedAction);
     engine::Scenes().Unload(sceneUnload);

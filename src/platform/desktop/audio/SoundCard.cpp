@@ -2,7 +2,11 @@
 
 namespace platform {
 
-std::unique_ptr<SoundCard> SoundCard::OpenDefault() { return Adopt(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundCard> SoundCard::OpenDefault() {
+    // Room for as many voices as a busy screen plays at once; OpenAL's own default of 256 holds mixing memory for each.
+    static constexpr ALCint kVoices[] = {ALC_MONO_SOURCES, 48, ALC_STEREO_SOURCES, 16, 0};
+    return Adopt(alcOpenDevice(nullptr), kVoices);
+}
 
 std::unique_ptr<SoundCard> SoundCard::Adopt(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;

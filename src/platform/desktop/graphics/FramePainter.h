@@ -18,6 +18,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     bool Prepare(const engine::Texture& page) override { return textures_.Prepare(page); }
     void ReleaseUnused() override { textures_.ReleaseUnused(); }
+    /// See TextureCache::SetScreenScale; pages come at their full size until this is called.
+    void SetScreenScale(float scale) { textures_.SetScreenScale(scale); }
     /// Onto the renderer's current target.
     void Paint(const engine::DrawList& list);
 

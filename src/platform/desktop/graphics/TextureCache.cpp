@@ -3,10 +3,12 @@
 #include <SDL_opengl.h>
 
 #include <fstream>
+#include <semaphore>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "platform/desktop/SdlImageDecoder.h"
+#include "platform/desktop/graphics/PageReader.h"
 
 namespace platform {
 namespace {
@@ -14,11 +16,51 @@ namespace {
 constexpr int kIdleFramesBeforeRelease = 20 * 60;
 constexpr int kSmallestMipLevel = 2;  // as far as the atlases' padding reaches
 constexpr float kSharpeningBias = -0.5f;
+/// How much of a page goes to the card in a frame while it loads: four megabytes.
+constexpr int kPixelsAFrame = 1 << 20;
 
-std::optional<engine::Bitmap> DecodeFile(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return SdlImageDecoder().Decode(bytes.view());
+/// Pages that are read side by side, each with its pixels in memory.
+std::counting_semaphore<2> decoders(2);
+
+/// Each pixel the mean of a block of four: what the card would sample at half the size.
+engine::Bitmap HalfSize(const engine::Bitmap& page) {
+    engine::Bitmap half((page.width + 1) / 2, (page.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y, bottom = std::min(2 * y + 1, page.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, page.width - 1);
+            const engine::Pixel* block[] = {&page.At(left, top), &page.At(right, top), &page.At(left, bottom),
+                                            &page.At(right, bottom)};
+            const auto mean = [&](std::uint8_t engine::Pixel::*channel) {
+                int sum = 2;
+                for (const engine::Pixel* pixel : block) sum += pixel->*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&engine::Pixel::r), mean(&engine::Pixel::g), mean(&engine::Pixel::b),
+                             mean(&engine::Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// A page that the page reader does not take is decoded whole first.
+std::optional<engine::Bitmap> DecodeWhole(const std::filesystem::path& file, bool isHalved) {
+    std::optional<engine::Bitmap> page;
+    {
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        page = SdlImageDecoder().Decode(bytes.view());
+    }
+    if (page && isHalved) page = HalfSize(*page);
+    return page;
+}
+
+std::optional<engine::Bitmap> DecodeFile(const std::filesystem::path& file, bool isHalved) {
+    decoders.acquire();
+    std::optional<engine::Bitmap> page = ReadPage(file, isHalved);
+    if (!page) page = DecodeWhole(file, isHalved);
+    decoders.release();
+    return page;
 }
 
 void Update(SDL_Texture& target, const engine::Bitmap& bitmap, const engine::PixelRegion& region) {
@@ -33,13 +75,13 @@ Function GlFunction(const char* name) {
 }
 
 /// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers.
-void AddMipmaps(SDL_Texture& texture) {
+void AddMipmaps(SDL_Texture& texture, int smallestLevel) {
     if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
     const auto setInteger = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
     const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
     const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
     if (setInteger && setFloat && generate) {
-        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
         generate(GL_TEXTURE_2D);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
@@ -56,10 +98,16 @@ SDL_BlendMode PremultipliedBlending() {
 
 bool TextureCache::Prepare(const engine::Texture& page) {
     Entry& entry = Want(page);
+    if (entry.isSettled) return true;
     if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    Settle(entry, page);
-    return true;
+    // Sending a large page to the card takes more than a frame, so a loading scene's pages go a part a frame.
+    if (std::exchange(hasUploadedThisFrame_, true)) return false;
+    if (page.File().empty()) {
+        Settle(entry, page);
+        return true;
+    }
+    return SendPart(entry, page);
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
@@ -70,6 +118,7 @@ SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
 }
 
 void TextureCache::EndFrame() {
+    hasUploadedThisFrame_ = false;
     for (auto& [id, entry] : entries_) ++entry.idleFrames;
     std::erase_if(entries_, [](const auto& item) { return item.second.idleFrames > kIdleFramesBeforeRelease; });
 }
@@ -86,34 +135,59 @@ void TextureCache::ReleaseUnused() {
 TextureCache::Entry& TextureCache::Want(const engine::Texture& texture) {
     const auto [place, isNew] = entries_.try_emplace(texture.Id());
     Entry& entry = place->second;
-    if (isNew && !texture.File().empty())
-        entry.decoding = std::async(std::launch::async, DecodeFile, dataFolder_ / texture.File());
+    if (isNew && !texture.File().empty()) {
+        entry.isHalved = isScreenSmall_;
+        entry.decoding = std::async(std::launch::async, DecodeFile, dataFolder_ / texture.File(), entry.isHalved);
+    }
     entry.idleFrames = 0;
     return entry;
 }
 
 void TextureCache::Settle(Entry& entry, const engine::Texture& texture) {
-    if (std::exchange(entry.isSettled, true)) return;
+    if (entry.isSettled) return;
     if (texture.File().empty()) {
-        entry.uploaded = Upload(texture.Pixels());
+        entry.isSettled = true;
+        entry.uploaded = Create(texture.Pixels().width, texture.Pixels().height);
+        if (entry.uploaded)
+            Update(*entry.uploaded, texture.Pixels(), {0, 0, texture.Pixels().width, texture.Pixels().height});
         return;
     }
-    const std::optional<engine::Bitmap> page = entry.decoding.get();
-    if (!page) return engine::log::Error("data/{}: the image is missing or damaged", texture.File());
-    entry.uploaded = Upload(*page);
-    if (entry.uploaded) AddMipmaps(*entry.uploaded);
+    while (!SendPart(entry, texture)) {
+    }
 }
 
-SdlPtr<SDL_Texture> TextureCache::Upload(const engine::Bitmap& bitmap) {
+bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
+    if (entry.decoding.valid()) {
+        entry.page = entry.decoding.get();
+        if (entry.page) entry.uploaded = Create(entry.page->width, entry.page->height);
+        if (!entry.page) engine::log::Error("data/{}: the image is missing or damaged", texture.File());
+        if (!entry.uploaded) {
+            entry.isSettled = true;
+            return true;
+        }
+    }
+    const engine::Bitmap& page = *entry.page;
+    if (entry.sentRows < page.height) {
+        const int rows = std::min(std::max(kPixelsAFrame / page.width, 1), page.height - entry.sentRows);
+        Update(*entry.uploaded, page, {0, entry.sentRows, page.width, rows});
+        entry.sentRows += rows;
+        return false;
+    }
+    AddMipmaps(*entry.uploaded, entry.isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel);
+    entry.page.reset();
+    entry.isSettled = true;
+    return true;
+}
+
+SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {
     SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
-        engine::log::Error("No room for a texture of {} x {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+        engine::log::Error("No room for a texture of {} x {}: {}", width, height, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Update(*texture, bitmap, {0, 0, bitmap.width, bitmap.height});
     return texture;
 }
 

@@ -19,6 +19,10 @@ public:
     TextureCache(SDL_Renderer& renderer, std::filesystem::path dataFolder)
         : renderer_(renderer), dataFolder_(std::move(dataFolder)) {}
 
+    /// The screen's size against the design's, where the art is drawn at its design size. Pages read from now on come
+    /// at half their size while the screen is at most half the design's size across and down, as the card would never
+    /// sample them at their full size there.
+    void SetScreenScale(float scale) { isScreenSmall_ = scale <= 0.5f; }
     /// See engine::TextureLoader.
     bool Prepare(const engine::Texture& page);
     /// Up to date, waiting for the decoder if need be. Null, after one logged error, for a page that cannot be read.
@@ -30,18 +34,26 @@ public:
 private:
     struct Entry {
         std::future<std::optional<engine::Bitmap>> decoding;
+        std::optional<engine::Bitmap> page;  ///< decoded, while it goes to the card
+        int sentRows = 0;
         SdlPtr<SDL_Texture> uploaded;
         bool isSettled = false;
+        bool isHalved = false;
         int idleFrames = 0;
     };
 
     Entry& Want(const engine::Texture& texture);
+    /// Up to date, waiting for the decoder if need be.
     void Settle(Entry& entry, const engine::Texture& texture);
-    SdlPtr<SDL_Texture> Upload(const engine::Bitmap& bitmap);
+    /// Sends the next rows of a decoded page to the card, or at the end its smaller sizes. True once it is done.
+    bool SendPart(Entry& entry, const engine::Texture& texture);
+    SdlPtr<SDL_Texture> Create(int width, int height);
 
     SDL_Renderer& renderer_;
     std::filesystem::path dataFolder_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    bool isScreenSmall_ = false;
+    bool hasUploadedThisFrame_ = false;
 };
 
 }  // namespace platform

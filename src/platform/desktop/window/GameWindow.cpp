@@ -1,9 +1,15 @@
 #include "platform/desktop/window/GameWindow.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/graphics/FramePainter.h"
 #include "platform/desktop/window/FramePacer.h"
@@ -22,6 +28,14 @@ void RequireDesktop() {
     const bool hasX11 = SDL_getenv("DISPLAY"), hasWayland = SDL_getenv("WAYLAND_DISPLAY");
     if (!hasX11 && !hasWayland) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
+}
+
+/// Large blocks, such as a page's pixels on their way to the graphics card, go back to the system once freed. Left to
+/// itself, the C library raises that threshold after the first such block and keeps the later ones for reuse.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 void SetHints() {
@@ -45,6 +59,12 @@ SdlPtr<SDL_Window> OpenPortraitWindow(const char* title) {
     return window;
 }
 
+/// How large the screen is against the phone that the art is drawn for.
+float ScaleOf(const engine::ScreenInfo& screen) {
+    const engine::Vec2 scale = screen.Size() / ui::kDesignSize;
+    return std::max(scale.x, scale.y);
+}
+
 int WidthInMouseUnits(SDL_Window& window) {
     int width = 0;
     SDL_GetWindowSize(&window, &width, nullptr);
@@ -57,25 +77,43 @@ void ShowKeyboard(bool isWanted) {
 }
 
 /// For measuring the game from outside: with PEMBLE_FRAME_REPORT set, each shown frame writes a line to the standard
-/// output, "@frame MILLISECONDS DRAW_CALLS", the time from the start of its work until its picture was handed over.
+/// output, "@frame WORK CPU PRESENT DRAW_CALLS": the milliseconds of its work, up to its picture's last drawing call,
+/// the processor time that the work took on this thread, and the milliseconds of handing the picture over, in which
+/// the graphics driver may still be drawing it.
 class FrameReport {
 public:
     FrameReport() : isWanted_(SDL_getenv("PEMBLE_FRAME_REPORT") != nullptr) {}
 
-    void Begin() { start_ = Clock::now(); }
+    void Begin() {
+        start_ = Clock::now();
+        startCpu_ = ThreadCpuMilliseconds();
+    }
+    void Painted() {
+        painted_ = Clock::now();
+        paintedCpu_ = ThreadCpuMilliseconds();
+    }
 
     void End(const engine::DrawList& list) const {
         if (!isWanted_) return;
-        const std::chrono::duration<double, std::milli> work = Clock::now() - start_;
-        std::fprintf(stdout, "@frame %.3f %zu\n", work.count(), list.Batches().size());
+        const Milliseconds work = painted_ - start_, present = Clock::now() - painted_;
+        std::fprintf(stdout, "@frame %.3f %.3f %.3f %zu\n", work.count(), paintedCpu_ - startCpu_, present.count(),
+                     list.Batches().size());
         std::fflush(stdout);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    static double ThreadCpuMilliseconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    }
 
     bool isWanted_;
-    Clock::time_point start_;
+    Clock::time_point start_, painted_;
+    double startCpu_ = 0, paintedCpu_ = 0;
 };
 
 }  // namespace
@@ -91,8 +129,10 @@ struct GameWindow::Display {
 
 GameWindow::GameWindow(const char* title, const std::filesystem::path& dataFolder) {
     RequireDesktop();
+    ReturnLargeBlocks();
     SetHints();
     display_ = std::make_unique<Display>(title, dataFolder);
+    display_->painter->SetScreenScale(ScaleOf(Screen()));
 }
 
 GameWindow::~GameWindow() = default;
@@ -126,6 +166,7 @@ void GameWindow::Run(engine::Application& app) {
         const float seconds = pacer.WaitForFrame(app.targetFrameRate);
         SDL_PumpEvents();
         app.SetScreen(Screen());
+        display_->painter->SetScreenScale(ScaleOf(engine::Screen()));
         events.mouseScale = engine::Screen().Size().x / float(WidthInMouseUnits(*display_->window));
         for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event);
         if (app.IsPaused() || app.IsQuitting()) continue;
@@ -134,14 +175,11 @@ void GameWindow::Run(engine::Application& app) {
         events.Advance();
         app.RunFrame(seconds);
         ShowKeyboard(engine::Input().keyboardWanted);
-        Present();
+        display_->painter->Paint(engine::DrawnFrame());
+        report.Painted();
+        SDL_RenderPresent(display_->painter->Renderer());
         report.End(engine::DrawnFrame());
     }
-}
-
-void GameWindow::Present() {
-    display_->painter->Paint(engine::DrawnFrame());
-    SDL_RenderPresent(display_->painter->Renderer());
 }
 
 }  // namespace platform

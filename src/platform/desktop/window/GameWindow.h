@@ -23,8 +23,6 @@ public:
 private:
     struct Display;
 
-    void Present();
-
     std::unique_ptr<Display> display_;
 };
 
