@@ -32,8 +32,10 @@ public:
     /// Replaces `to` in one step.
     [[nodiscard]] virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
     /// Gives the file `from` a second name, `to`, which must not exist yet: both then name the same bytes. A file
-    /// system without such names answers with std::errc::operation_not_supported or another error.
-    [[nodiscard]] virtual std::error_code Link(const std::string& from, const std::string& to) = 0;
+    /// system without such names answers with an error, as this one does.
+    [[nodiscard]] virtual std::error_code Link(const std::string& /*from*/, const std::string& /*to*/) {
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
     /// Removes a file, or a folder with all it holds. Removing what is not there succeeds.
     [[nodiscard]] virtual std::error_code Remove(const std::string& path) = 0;
     [[nodiscard]] virtual std::error_code MakeFolders(const std::string& path) = 0;
