@@ -106,3 +106,11 @@ def kite_string(width, swags, colours=(CORAL, BUTTER, TEAL, LILAC, ROSE, SKY)):
                     + path("M0 17H17L0 46Z", shade(tint), 0) + path("M0 0L17 17L0 46L-17 17Z", "none", FINE)
                     + stroke("M0 3V43M-14 17H14", light(tint), 2.5))
         yield at((i // 4 + t) * span, 140 * t * (1 - t), kite_art, turn=(.5 - t) * 8000 / span, s=.8)
+
+@drawing
+def offcuts(colours=(CORAL, BUTTER, TEAL, LILAC, SKY)):
+    """Snips of kite paper and a loose end of string, swept nearly into a corner: drawn flat, for a floor."""
+    snips = [(0, 0, 20), (46, 18, -30), (18, 52, 65), (78, 60, 10), (112, 26, -60)]
+    yield cord("M-20 40Q10 90 60 84T130 96Q150 104 140 120", CREAM, 3, 1.4)
+    for (x, y, turn), tint in zip(snips, colours):
+        yield at(x, y, path("M0-14L16 10H-14Z", tint, FINE), path("M0-14L-14 10H-4Z", light(tint), 0), turn=turn)

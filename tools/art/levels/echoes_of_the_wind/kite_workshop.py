@@ -7,6 +7,7 @@ room = Room("Kite Workshop | Taller de cometas | Atelier de cerfs-volants | Ofic
             MOOD._replace(wall="#FFF1D6", dado="#F5B08A", floor="#E3B07E"), sets=(0, 0, 1, 1), floor=plank_floor, paper=timber_paper, dado=frame_dado)
 room.paint(on_side(0, 590, 524, garland(580, 2, False)), on_front(170, 0, 524, kite_string(420, 2)))
 room.fix(window, 340, 0, 200, sun=(380, 160))
+room.paint(on_top(452, 100, 1, offcuts()))
 
 room.put(windsock, 0, 90, 330, stage=2, turn=True, nail=True, motion="swing")
 room.put(windsock, 0, 300, 330, stage=2, turn=True, nail=True, motion="swing")
