@@ -10,6 +10,7 @@ NativeDialogParts BuildNativeDialog(engine::Object& layer, const std::string& ti
                                     const std::vector<std::string>& labels) {
     const ScreenParts screen = Screen(layer, "nativeDialog", sorting::kSystem);
     const DialogParts dialog = Dialog(screen.canvas, "dialog", title, {.character = ""});
+    dialog.title.SetWrap(false).SetAutoSize(kCaption.size, kTitle.size);  // one line, however long
     Paragraph(dialog.content, "message", message, 760);
     NativeDialogParts parts{layer, {}};
     for (size_t i = 0; i < labels.size(); ++i) {
