@@ -19,6 +19,22 @@ Rect BoundsOf(const Quad& quad) {
             glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
 }
 
+/// The x and y of two corners, which the compiler works on at once.
+using CornerPair = float __attribute__((vector_size(4 * sizeof(float))));
+
+CornerPair Twice(const Vec2& point) {
+    const CornerPair twice = {point.x, point.y, point.x, point.y};
+    return twice;
+}
+
+/// Makes the vertex at the first or the second corner of the pair.
+void Place(Vertex& vertex, const CornerPair& pair, int which, Vec2 uv, Pixel color) {
+    const float* corner = reinterpret_cast<const float*>(&pair) + 2 * which;
+    std::memcpy(static_cast<void*>(&vertex.position), corner, sizeof(Vec2));
+    vertex.uv = uv;
+    vertex.color = color;
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
@@ -53,18 +69,23 @@ void DrawList::Begin(Vec2 screenSize, Color clearColor) {
 void DrawList::AddQuad(const Texture* texture, const Affine& toScreen, const Rect& rect, const Rect& uv,
                        const Color& color) {
     if (color.a <= 0) return;
-    const Vec2 a = toScreen.Apply(rect.min), across = toScreen.x * rect.Width(), up = toScreen.y * rect.Height();
-    const Vec2 b = a + across, c = b + up, d = a + up;
+    // The corners go two at a time: a and b along the bottom, then d and c along the top.
+    const CornerPair x = Twice(toScreen.x), y = Twice(toScreen.y);
+    const CornerPair across = {0, 0, rect.Width(), rect.Width()};
+    const CornerPair ab = x * rect.min.x + y * rect.min.y + Twice(toScreen.origin) + x * across;
+    const CornerPair dc = ab + y * rect.Height();
     const auto fill = [&](Quad& quad) {
         const Pixel pixel = IsWhite(color) ? Pixel{255, 255, 255, 255} : Premultiply(color);
-        quad[0] = {a, uv.min, pixel};
-        quad[1] = {b, {uv.max.x, uv.min.y}, pixel};
-        quad[2] = {c, uv.max, pixel};
-        quad[3] = {d, {uv.min.x, uv.max.y}, pixel};
+        Place(quad[0], ab, 0, uv.min, pixel);
+        Place(quad[1], ab, 1, {uv.max.x, uv.min.y}, pixel);
+        Place(quad[2], dc, 1, uv.max, pixel);
+        Place(quad[3], dc, 0, {uv.min.x, uv.max.y}, pixel);
     };
 
     // Nearly every quad is wholly in sight, and goes straight into its batch.
-    const Rect bounds{glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+    const CornerPair low = ab < dc ? ab : dc, high = ab < dc ? dc : ab;
+    const Rect bounds{{std::min(low[0], low[2]), std::min(low[1], low[3])},
+                      {std::max(high[0], high[2]), std::max(high[1], high[3])}};
     if (bounds.IsEmpty() || !Encloses(Clip(), bounds)) {
         Quad quad;
         fill(quad);

@@ -42,8 +42,10 @@ void RenderQueue::Add(Renderer& renderer) {
 }
 
 void RenderQueue::DrawFrame() {
-    if (std::exchange(treeVersion_, TreeVersion()) != TreeVersion()) UpdateMembership();
-    Sort();
+    const bool hasNewTree = std::exchange(treeVersion_, TreeVersion()) != TreeVersion();
+    const bool hasNewDepths = std::exchange(depthVersion_, DepthVersion()) != DepthVersion();
+    if (hasNewTree) UpdateMembership();
+    Sort(hasNewTree || hasNewDepths);
     ChooseViews();
     const bool isCleared = !views_.empty() && views_.front()->clears;
     list_.Begin(Screen().Size(), isCleared ? views_.front()->clearColor : Camera::kDefaultClearColor);
@@ -75,13 +77,16 @@ std::uint64_t RenderQueue::GroupOf(const Renderer& renderer) {
     return 0;
 }
 
-void RenderQueue::Sort() {
+void RenderQueue::Sort(bool mayHaveNewDepths) {
     const auto comesFirst = [](const Entry& a, const Entry& b) {
         return a.group != b.group ? a.group < b.group : a.key < b.key;
     };
     bool hasChanged = false;
     for (Entry& entry : entries_) {
-        const SortKey key = KeyOf(*entry.renderer);
+        const Renderer& renderer = *entry.renderer;
+        const SortKey key = mayHaveNewDepths ? KeyOf(renderer)
+                                             : SortKey{renderer.overlay, renderer.sortingLayer, renderer.sortingOrder,
+                                                       entry.key.nearness, renderer.age_};
         if (entry.key == key) continue;
         entry.key = key;
         hasChanged = true;

@@ -54,7 +54,8 @@ private:
     static std::uint64_t GroupOf(const Renderer& renderer);
     void DrawFrame();
     void UpdateMembership();
-    void Sort();
+    /// Reads every renderer's key afresh, its z too when objects may have moved in depth, and sorts if need be.
+    void Sort(bool mayHaveNewDepths);
     void ChooseViews();
     void DrawView(const Camera& view, std::span<const Entry> entries);
     /// Draws those of `entries` that `shows` picks. One that throws is logged, and the rest still draw.
@@ -65,7 +66,7 @@ private:
     std::vector<Camera*> cameras_;      ///< oldest first
     std::vector<const Camera*> views_;  ///< those that show this frame, from the bottom
     std::vector<Entry> entries_, newcomers_;
-    std::uint64_t treeVersion_ = 0;
+    std::uint64_t treeVersion_ = 0, depthVersion_ = 0;
     bool hasGroups_ = false;
     DrawList list_;
 };

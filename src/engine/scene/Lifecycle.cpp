@@ -5,6 +5,7 @@
 namespace engine {
 
 uint64_t TreeVersion() { return App().Components().TreeVersion(); }
+uint64_t DepthVersion() { return App().Components().DepthVersion(); }
 
 void Lifecycle::Build(const std::function<void()>& builder) {
     const size_t addedBefore = unbuilt_.size();

@@ -38,6 +38,8 @@ public:
 
     void TouchTree() { ++treeVersion_; }
     uint64_t TreeVersion() const { return treeVersion_; }
+    void TouchDepths() { ++depthVersion_; }
+    uint64_t DepthVersion() const { return depthVersion_; }
 
 private:
     using Batch = std::vector<Ref<Component>>;
@@ -56,7 +58,7 @@ private:
     void DestroyNow(Component& component);
 
     int buildDepth_ = 0;
-    uint64_t treeVersion_ = 0;
+    uint64_t treeVersion_ = 0, depthVersion_ = 0;
     Batch unbuilt_, newcomers_, doomedComponents_;
     /// Those that take each step, in the order in which they started. A destroyed one leaves a null behind, which the
     /// next run of the step clears away; the components know their places.

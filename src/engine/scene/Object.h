@@ -109,10 +109,15 @@ public:
     // The transform. The 2D setters keep z; rotations are degrees, counter-clockwise.
     Vec3 LocalPosition() const { return position_; }
     void SetLocalPosition(Vec3 position) {
+        if (position.z != position_.z) TouchDepths();
         position_ = position;
         Moved();
     }
-    void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3{position, position_.z}); }
+    void SetLocalPosition(Vec2 position) {
+        position_.x = position.x;
+        position_.y = position.y;
+        Moved();
+    }
     float LocalRotation() const { return rotation_; }
     void SetLocalRotation(float degrees);
     Vec2 LocalScale() const { return scale_; }
@@ -161,6 +166,7 @@ private:
         MarkChildrenStale();
     }
     void MarkChildrenStale();
+    static void TouchDepths();
     void RefreshWorld() const;
 
     Object* parent_;
@@ -181,5 +187,8 @@ const std::vector<Object*>& SceneRoots();
 
 /// Grows whenever an object or a component is made, destroyed, moved in the tree, or switched on or off.
 uint64_t TreeVersion();
+/// Grows whenever an object's own z changes. Between two readings in which neither this nor the tree's version has
+/// changed, no object has a new world z.
+uint64_t DepthVersion();
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/Application.h"
+#include "engine/scene/Lifecycle.h"
+
 namespace engine {
+
+void Object::TouchDepths() { App().Components().TouchDepths(); }
 
 void Object::SetLocalRotation(float degrees) {
     rotation_ = degrees;

@@ -68,6 +68,21 @@ TEST_F(RendererTest, DrawsByLayerThenOrderThenDepthThenAge) {
     EXPECT_EQ(Drawn(), "abdef");
 }
 
+TEST_F(RendererTest, ANewDepthOrOrderAloneSortsAgain) {
+    Object& parent = Object::Create("parent");
+    Mark("a", 0, 1);
+    Marker& b = Mark("b", 0, 0, &parent);
+    EXPECT_EQ(Drawn(), "ab");
+    parent.SetLocalPosition(Vec3(0, 0, 2));
+    EXPECT_EQ(Drawn(), "ba");
+    b.GetObject().SetLocalPosition(Vec3(0, 0, -2));
+    EXPECT_EQ(Drawn(), "ab");
+    b.GetObject().SetLocalPosition(Vec2(5, 5));
+    EXPECT_EQ(Drawn(), "ab") << "a move across keeps the depth";
+    b.sortingOrder = -1;
+    EXPECT_EQ(Drawn(), "ba");
+}
+
 TEST_F(RendererTest, AGroupSortsAsOne) {
     Object& outer = Object::Create("outer");
     Object& inner = outer.AddChild("inner");
