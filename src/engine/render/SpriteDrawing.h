@@ -18,8 +18,8 @@ void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, co
 void DrawDressing(DrawList& list, const Affine& toScreen, const SpriteData& sprite, float alpha,
                   const Material& material);
 /// The same at the sprite's own size, about its pivot. Inline, as it draws nearly every sprite in the world.
-inline void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite, const Color& tint,
-                       const Material& material) {
+[[gnu::always_inline]] inline void DrawSprite(DrawList& list, const Affine& toScreen, const Sprite& sprite,
+                                              const Color& tint, const Material& material) {
     const SpriteData& data = sprite.Data();
     if ((material.outlineFade > 0 || material.shadowFade > 0) && data.rim.texture)
         DrawDressing(list, toScreen, data, tint.a, material);
