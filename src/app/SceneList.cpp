@@ -12,6 +12,7 @@
 #include "scenes/services/OlderAdsDemo.h"
 #include "scenes/services/ShopPopUpsDemo.h"
 #include "scenes/services/StickerPackScreen.h"
+#include "scenes/shell/EffectsDemo.h"
 #include "scenes/splash/SplashScene.h"
 #include "scenes/story/LevelScene.h"
 
@@ -31,6 +32,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::StickerPackDemoScene());
     list.Register(scenes::OlderAdsDemoScene());
     list.Register(scenes::ShopPopUpsDemoScene());
+    list.Register(scenes::EffectsDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {
