@@ -2,6 +2,7 @@
 
 #include "scenes/framework/DemoScene.h"
 #include "scenes/framework/FrameworkPopups.h"
+#include "scenes/framework/ScreenSetupDemo.h"
 #include "scenes/home/HomeScenes.h"
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
@@ -33,6 +34,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::OlderAdsDemoScene());
     list.Register(scenes::ShopPopUpsDemoScene());
     list.Register(scenes::EffectsDemoScene());
+    list.Register(scenes::ScreenSetupDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {
