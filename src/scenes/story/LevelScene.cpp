@@ -7,6 +7,7 @@
 #include "scenes/story/LevelRoom.h"
 #include "scenes/story/LevelScreen.h"
 #include "shell/content/Catalogues.h"
+#include "story/flow/DragCamera.h"
 #include "story/guess/GuessStoryController.h"
 #include "story/pieces/StoryHand.h"
 #include "story/replay/StoryController.h"
@@ -25,6 +26,8 @@ engine::Camera& AddCamera(Object& root, const Mood& mood) {
     auto& camera = root.AddChild("mainCamera").Add<engine::Camera>();
     camera.orthographicSize = StoryCanvas::FittedView(engine::Screen().Aspect());
     camera.clearColor = mood.backdrop;
+    // Dormant in play: the level moves its own view, and only the cheat panel touches the drag's switch.
+    camera.GetObject().Add<DragCamera>().mainCamera = camera;
     return camera;
 }
 
