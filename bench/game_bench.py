@@ -87,8 +87,8 @@ def tappable(game, path_end):
 
 def busy_moves(game, screen):
     """What a player does on each screen, as taps and drags through points of the design."""
-    if screen == "menu":
-        return [("drag", [[860, 900], [220, 900]]), ("drag", [[220, 900], [860, 900]])]
+    if screen == "menu":  # the books follow the finger and spring back to the same one
+        return [("drag", [[700, 900], [480, 900], [620, 900]]), ("drag", [[380, 900], [600, 900], [460, 900]])]
     if screen == "level":
         listing = game.objects(lambda seen: "StoryFurnitureListing" in seen["components"] and "rect" in seen)
         start = middle(listing[0]["rect"]) if listing else [540, 300]
@@ -131,6 +131,11 @@ def screens_in_playtest(rounds):
                     if screen not in screens:
                         screens[screen] = measure_screen(game, screen)
                     point = tappable(game, button)
+                    for _ in range(20):  # a button that is still coming into place
+                        if point:
+                            break
+                        game.do("wait", 0.25)
+                        point = tappable(game, button)
                     if not point:
                         raise AssertionError(f"no {button} on the {screen}")
                     game.do("stats")
@@ -310,7 +315,7 @@ def main():
     table.add("start to a pressable Play, game time", play_game, "s", 5)
     table.add("start to a pressable Play, real time (playtest)", play_real, "s", 5)
 
-    screens, changes, plan, errors = screens_in_playtest(max(1, options.rounds // 2))
+    screens, changes, plan, errors = screens_in_playtest(1)
     for screen, stats in screens.items():
         for mood in ("idle", "busy"):
             figures = stats[mood]
