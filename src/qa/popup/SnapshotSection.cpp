@@ -51,12 +51,13 @@ void SnapshotCheatsUISection::Bind() {
         {sort, &SnapshotCheatsUISection::OnChangeSort},
         {unfoldFilters, &SnapshotCheatsUISection::UnfoldFilters},
         {unfoldSettings, &SnapshotCheatsUISection::UnfoldSettings}};
-    for (const auto& [button, handler] : buttons) button->onClick.Add(this, [this, handler] { (this->*handler)(); });
+    for (const auto& button : buttons)
+        button.first->onClick.Add(this, [this, handler = button.second] { (this->*handler)(); });
     filter->onValueChanged.Add(this, [this](const std::string&) { AddAllSnapshots(); });
     const std::pair<engine::Ref<ui::Toggle>, int> origins[] = {
         {timeToggle, 1}, {eventToggle, 2}, {demandToggle, 4}, {onlineToggle, 8}, {backupToggle, 16}};
-    for (const auto& [toggle, bit] : origins)
-        toggle->onValueChanged.Add(this, [this, bit](bool on) {
+    for (const auto& origin : origins)
+        origin.first->onValueChanged.Add(this, [this, bit = origin.second](bool on) {
             sortType = on ? sortType | bit : sortType & ~bit;
             AddAllSnapshots();
         });

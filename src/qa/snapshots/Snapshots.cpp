@@ -115,7 +115,9 @@ void CheatsManager::ReciveSnapshot(const std::string& JSON, const SnapShot& snap
 
 void CheatsManager::RestoreSnapshot(const SnapShot& snapShot) {
     if (NeedsQaMode()) return;
-    const SnapShot target = snapShot;  // the listed record may go below
+    // The record may be the listed one, which the steps below can drop from the list: work on a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the listed record
+    const SnapShot target = snapShot;
     if (!(*SHDB)->CheckSnapshotFile(target)) return engine::log::Error("The snapshot's body is missing");
     const std::optional<std::string> body = target.GetJSON();
     if (!body || !VariableStore::IsBackup(*body)) return engine::log::Error("The snapshot's body cannot be read");
