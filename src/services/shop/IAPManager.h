@@ -147,6 +147,9 @@ private:
     void RefreshPacks();
     void RefreshEnergyButtons();
     void AddCurrency(ShopGrant grant, int amount);
+    /// Grants a tier of the currency and logs it as `<logPrefix>_<amount>`; an unknown tier grants nothing.
+    void GrantTier(ShopGrant grant, int tier, std::string_view grantName, std::string_view logPrefix,
+                   const std::string& currency);
 
     static StoreIds ProductIds();
 

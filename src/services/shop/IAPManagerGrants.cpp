@@ -63,40 +63,23 @@ void IAPManager::GetNoAds() {
     SaveManager::SaveGame();
 }
 
-void IAPManager::GetEnergyTier(int tier) {
-    const auto amount = TierAmount(ShopGrant::Energy, tier);
+void IAPManager::GrantTier(ShopGrant grant, int tier, std::string_view grantName, std::string_view logPrefix,
+                           const std::string& currency) {
+    const auto amount = TierAmount(grant, tier);
     if (!amount) {
-        engine::log::Info("GetEnergyTier: invalid tier");
+        engine::log::Info(fmt::format("{}: invalid tier", grantName));
         return UpdateCurrencyAndNotification();
     }
-    AddCurrency(ShopGrant::Energy, *amount);
-    Log(fmt::format("energy_{}", *amount), "energy", *amount);
+    AddCurrency(grant, *amount);
+    Log(fmt::format("{}_{}", logPrefix, *amount), currency, *amount);
     UpdateCurrencyAndNotification();
     SaveManager::SaveGame();
 }
 
-void IAPManager::GetGoldTier(int tier) {
-    const auto amount = TierAmount(ShopGrant::Gold, tier);
-    if (!amount) {
-        engine::log::Info("GetGoldTier: invalid tier");
-        return UpdateCurrencyAndNotification();
-    }
-    AddCurrency(ShopGrant::Gold, *amount);
-    Log(fmt::format("gold_{}", *amount), "gold", *amount);
-    UpdateCurrencyAndNotification();
-    SaveManager::SaveGame();
-}
-
+void IAPManager::GetEnergyTier(int tier) { GrantTier(ShopGrant::Energy, tier, "GetEnergyTier", "energy", "energy"); }
+void IAPManager::GetGoldTier(int tier) { GrantTier(ShopGrant::Gold, tier, "GetGoldTier", "gold", "gold"); }
 void IAPManager::GetAdsSkipTier(int tier) {
-    const auto amount = TierAmount(ShopGrant::AdsSkip, tier);
-    if (!amount) {
-        engine::log::Info("GetAdsSkipTier: invalid tier");
-        return UpdateCurrencyAndNotification();
-    }
-    AddCurrency(ShopGrant::AdsSkip, *amount);
-    Log(fmt::format("adskip_{}", *amount), "adsskip", *amount);
-    UpdateCurrencyAndNotification();
-    SaveManager::SaveGame();
+    GrantTier(ShopGrant::AdsSkip, tier, "GetAdsSkipTier", "adskip", "adsskip");
 }
 
 void IAPManager::GetMegaStickerPack() {
