@@ -1,6 +1,5 @@
 // The currency tab: three sizes each of energy, gold and tickets, and the day's ad refills.
 
-#include "engine/ui/CanvasGroup.h"
 #include "scenes/services/CashShopParts.h"
 #include "scenes/text/Texts.h"
 #include "services/shop/IAPManager.h"
@@ -20,11 +19,8 @@ ShopSectionHeader& AddHeader(Node column, std::string name) {
 }
 
 IAPItemButton& AddItem(Node row, std::string name, std::string_view icon, float iconSize, Color color) {
-    ui::RectTransform& pivot = AddPivot(row, std::move(name), Size(kItemWidth, kItemHeight));
-    auto& item = pivot.GetObject().Add<IAPItemButton>();
-    item.pivot = pivot;
-    item.canvasGroup = pivot.GetObject().Add<ui::CanvasGroup>();
-    auto& card = Card(pivot, "card", Fill(), Light(color));
+    auto& item = AddOnPivot<IAPItemButton>(row, std::move(name), Size(kItemWidth, kItemHeight));
+    auto& card = Card(*item.pivot, "card", Fill(), Light(color));
     AddDisc(card, "disc", icon, Top({0, -110}, {180, 180}), kCream, iconSize);
     item.amountTMP = Label(card, "amountTMP", "", TopBand(-240, 64, 16), kBody.Sized(38));
     item.button = AddPriceButton(card, Bottom({0, 66}, {250, 112}));
@@ -40,11 +36,8 @@ void AddTiers(Node column, std::string_view kind, std::array<engine::Ref<IAPItem
 }
 
 AdsShopButton& AddRefill(Node row, std::string name, std::string_view icon, Color color) {
-    ui::RectTransform& pivot = AddPivot(row, std::move(name), Size(470, kItemHeight));
-    auto& refill = pivot.GetObject().Add<AdsShopButton>();
-    refill.pivot = pivot;
-    refill.canvasGroup = pivot.GetObject().Add<ui::CanvasGroup>();
-    auto& card = Card(pivot, "card", Fill(), Light(color));
+    auto& refill = AddOnPivot<AdsShopButton>(row, std::move(name), Size(470, kItemHeight));
+    auto& card = Card(*refill.pivot, "card", Fill(), Light(color));
     AddDisc(card, "disc", icon, TopLeft({120, -120}, {170, 170}), kCream, 120);
     refill.titleTMP = Label(card, "titleTMP", "", Fill({220, 50, 30, 250}), kHeading.Sized(46));
     auto& attempts = Pill(card, "attempts", "", TopRight({-120, -170}, {170, 76}), kCream);

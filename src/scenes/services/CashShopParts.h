@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "scenes/theme/Theme.h"
 
 class IAPManager;
@@ -23,6 +24,15 @@ ui::Image& AddDisc(theme::Node parent, std::string name, std::string_view icon, 
 RestorePurchaseButton& AddRestore(theme::Node column, std::string name);
 /// Makes the object a member that the shop's animations move.
 ui::RectTransform& AddPivot(theme::Node parent, std::string name, theme::Spot spot);
+/// A shop button of kind `Press` on a pivot of its own, with the group that dims it; its card goes on the pivot.
+template <class Press>
+Press& AddOnPivot(theme::Node parent, std::string name, theme::Spot spot) {
+    ui::RectTransform& pivot = AddPivot(parent, std::move(name), spot);
+    auto& press = pivot.GetObject().Add<Press>();
+    press.pivot = pivot;
+    press.canvasGroup = pivot.GetObject().Add<ui::CanvasGroup>();
+    return press;
+}
 /// The popup of gold credited by the offerwall, hidden; nothing in the shop shows it yet.
 OfferwallReward& AddOfferwallReward(theme::Node canvas);
 /// A popup of an icon and its description, hidden; nothing in the shop shows it yet.

@@ -8,26 +8,24 @@ using namespace theme;
 
 namespace {
 
-/// A hidden overlay whose dim backdrop takes every touch, the panel's too; the panel goes on `backdrop`.
-engine::Object& Overlay(Node canvas, std::string name, engine::Ref<ui::Button>& block, engine::Object*& backdrop) {
+/// A hidden pop-up over a dim backdrop that takes every touch, the panel's too, and a panel of `size` that pops in.
+template <class PopUp>
+std::pair<PopUp&, ui::Image&> AddPopUp(Node canvas, std::string name, Vec2 size) {
     auto& overlay = Box(canvas, std::move(name));
     auto& dimmer = Dimmer(overlay);
-    block = MakeButton(dimmer);
-    backdrop = &dimmer.GetObject();
+    const engine::Ref<ui::Button> block = MakeButton(dimmer);
     overlay.SetActive(false);
-    return overlay;
+    auto& popUp = overlay.Add<PopUp>();
+    popUp.block = block;
+    auto& panel = Panel(dimmer, "panel", Center({0, 0}, size));
+    PopAnimator(overlay, panel);
+    return {popUp, panel};
 }
 
 }  // namespace
 
 OfferwallReward& AddOfferwallReward(Node canvas) {
-    engine::Ref<ui::Button> block;
-    engine::Object* backdrop = nullptr;
-    auto& overlay = Overlay(canvas, "offerwallReward", block, backdrop);
-    auto& popUp = overlay.Add<OfferwallReward>();
-    popUp.block = block;
-    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {760, 700}));
-    PopAnimator(overlay, panel);
+    auto [popUp, panel] = AddPopUp<OfferwallReward>(canvas, "offerwallReward", {760, 700});
     Rays(panel, Center({0, 90}, {620, 620}));
     AddDisc(panel, "gold", "icons/gold-pile", Center({0, 90}, {250, 250}), kButter, 170);
     Sparkle(panel, Center({-170, 200}, {60, 60}), 1.8f);
@@ -43,13 +41,7 @@ OfferwallReward& AddOfferwallReward(Node canvas) {
 }
 
 InformationPopUp& AddInformationPopUp(Node canvas) {
-    engine::Ref<ui::Button> block;
-    engine::Object* backdrop = nullptr;
-    auto& overlay = Overlay(canvas, "informationPopUp", block, backdrop);
-    auto& popUp = overlay.Add<InformationPopUp>();
-    popUp.block = block;
-    auto& panel = Panel(*backdrop, "panel", Center({0, 0}, {820, 660}));
-    PopAnimator(overlay, panel);
+    auto [popUp, panel] = AddPopUp<InformationPopUp>(canvas, "informationPopUp", {820, 660});
     auto& disc = AddDisc(panel, "disc", "icons/info", Top({0, -160}, {220, 220}), kButter, 150);
     popUp.icon = IconOf(disc);
     popUp.descriptionTMP = Label(panel, "descriptionTMP", "", Fill({70, 300, 70, 130}), kBody);

@@ -1,6 +1,5 @@
 // The two tabs of the cash shop: the packs, and the currencies with the ad refills.
 
-#include "engine/ui/CanvasGroup.h"
 #include "scenes/services/CashShopParts.h"
 #include "scenes/text/Texts.h"
 #include "services/shop/IAPManager.h"
@@ -24,11 +23,8 @@ struct PackLook {
 
 /// A card of the promotion tab; its art floats in `art`.
 IAPPackButton& AddPack(Node column, const PackLook& look, engine::Ref<ui::RectTransform>& art) {
-    ui::RectTransform& pivot = AddPivot(column, look.name, Size(kPackWidth, look.height));
-    auto& pack = pivot.GetObject().Add<IAPPackButton>();
-    pack.pivot = pivot;
-    pack.canvasGroup = pivot.GetObject().Add<ui::CanvasGroup>();
-    auto& card = Card(pivot, "card", Fill(), Light(look.color));
+    auto& pack = AddOnPivot<IAPPackButton>(column, look.name, Size(kPackWidth, look.height));
+    auto& card = Card(*pack.pivot, "card", Fill(), Light(look.color));
     auto& group = Box(card, "art", Left({160, 0}, {240, 240}));
     AddDisc(group, "disc", look.icon, Fill(), kCream, 170);
     art = &ui::RectOf(group);

@@ -27,6 +27,11 @@ void SetAlpha(const engine::Ref<ui::CanvasGroup>& group, float alpha) {
 
 }  // namespace
 
+void ShopButton::SetPressable(bool pressable) {
+    SetAlpha(canvasGroup, pressable ? 1 : kUnavailableAlpha);
+    if (button) button->interactable = pressable;
+}
+
 void IAPItemButton::Start() {
     SetOnClick(button, this, [this] { Buy(); });
     RefreshPrice();
@@ -53,15 +58,8 @@ void IAPPackButton::Start() {
 void IAPPackButton::RefreshPrice() { SetPrice(costTMP, productSuffix); }
 void IAPPackButton::Buy() { BuySuffix(productSuffix); }
 
-void IAPPackButton::SetAvailable() {
-    SetAlpha(canvasGroup, 1);
-    if (button) button->interactable = true;
-}
-
-void IAPPackButton::SetUnavailable() {
-    SetAlpha(canvasGroup, kUnavailableAlpha);
-    if (button) button->interactable = false;
-}
+void IAPPackButton::SetAvailable() { SetPressable(true); }
+void IAPPackButton::SetUnavailable() { SetPressable(false); }
 
 void AdsShopButton::SetAttempts(int current, int max) {
     if (attemptTMP) attemptTMP->SetText(fmt::format("{}/{}", current, max));
@@ -71,15 +69,8 @@ void AdsShopButton::SetNotifier(bool active) {
     if (notifier) notifier->SetActive(active);
 }
 
-void AdsShopButton::SetAvailable() {
-    SetAlpha(canvasGroup, 1);
-    if (button) button->interactable = true;
-}
-
-void AdsShopButton::SetUnavailable() {
-    SetAlpha(canvasGroup, kUnavailableAlpha);
-    if (button) button->interactable = false;
-}
+void AdsShopButton::SetAvailable() { SetPressable(true); }
+void AdsShopButton::SetUnavailable() { SetPressable(false); }
 
 void ShopTopBar::UpdateAll(int energy, int gold, int tickets) {
     if (energyTMP) energyTMP->SetText(std::to_string(energy));

@@ -8,13 +8,22 @@
 
 // The small parts of the cash shop's panel.
 
-/// A product of the currency tab: its price from the store, and a press that buys it.
-class IAPItemButton : public engine::Component {
+/// A press of the shop on a pivot of its own, with the group that dims it.
+class ShopButton : public engine::Component {
 public:
-    std::string productSuffix;
     engine::Ref<ui::RectTransform> pivot;
     engine::Ref<ui::CanvasGroup> canvasGroup;
     engine::Ref<ui::Button> button;
+
+protected:
+    /// Alpha 1 and pressable, or dimmed and not; it stays in sight either way.
+    void SetPressable(bool pressable);
+};
+
+/// A product of the currency tab: its price from the store, and a press that buys it.
+class IAPItemButton : public ShopButton {
+public:
+    std::string productSuffix;
     engine::Ref<ui::Text> costTMP, amountTMP;
 
     void RefreshPrice();
@@ -28,12 +37,9 @@ private:
 };
 
 /// A pack of the promotion tab, which stays in sight but cannot be pressed once it is owned.
-class IAPPackButton : public engine::Component {
+class IAPPackButton : public ShopButton {
 public:
     std::string productSuffix;
-    engine::Ref<ui::RectTransform> pivot;
-    engine::Ref<ui::CanvasGroup> canvasGroup;
-    engine::Ref<ui::Button> button;
     engine::Ref<ui::Text> titleTMP, costTMP;
 
     void RefreshPrice();
@@ -46,11 +52,8 @@ private:
 };
 
 /// An ad refill: "2/3" left today, with a notifier while any are.
-class AdsShopButton : public engine::Component {
+class AdsShopButton : public ShopButton {
 public:
-    engine::Ref<ui::RectTransform> pivot;
-    engine::Ref<ui::CanvasGroup> canvasGroup;
-    engine::Ref<ui::Button> button;
     engine::Ref<engine::Object> notifier;
     engine::Ref<ui::Text> attemptTMP, titleTMP, costTMP;
 
@@ -158,23 +161,15 @@ private:
     void Update() override;
 };
 
-class RestorePurchaseButton : public engine::Component {
+class RestorePurchaseButton : public ShopButton {
 public:
-    engine::Ref<ui::RectTransform> pivot;
-    engine::Ref<ui::CanvasGroup> canvasGroup;
-    engine::Ref<ui::Button> button;
-
 private:
     void Start() override;
 };
 
 /// Plays its click; the offerwall opens from nowhere in the shop.
-class OfferwallButton : public engine::Component {
+class OfferwallButton : public ShopButton {
 public:
-    engine::Ref<ui::RectTransform> pivot;
-    engine::Ref<ui::CanvasGroup> canvasGroup;
-    engine::Ref<ui::Button> button;
-
 private:
     void Start() override;
 };
