@@ -36,6 +36,23 @@ TEST_F(DesktopPorts, EachInstallationKeepsItsOwnDeviceId) {
     EXPECT_NE(platform::DesktopDevice(other).Info().uniqueId, id);
 }
 
+TEST_F(DesktopPorts, TellsWhenAFileWasMade) {
+    const TemporaryFolder folder;
+    platform::DiskFolder disk(folder.Path());
+    const auto before = std::chrono::system_clock::now() - 2s;
+    ASSERT_FALSE(disk.Write("made.txt", "x"));
+    const auto after = std::chrono::system_clock::now() + 2s;
+    const std::optional<DateTime> made = disk.CreationTime("made.txt");
+    ASSERT_TRUE(made);
+    const auto seconds = [](auto time) {
+        return DateTime::FromUnixSeconds(
+            std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
+    };
+    EXPECT_GE(*made, seconds(before));
+    EXPECT_LE(*made, seconds(after));
+    EXPECT_FALSE(disk.CreationTime("missing.txt"));
+}
+
 TEST(SystemClock, FollowsTheZoneThroughSummerTime) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();

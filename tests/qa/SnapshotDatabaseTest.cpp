@@ -200,6 +200,9 @@ TEST_F(SnapshotDatabaseTest, ADamagedIndexIsSetAsideAndUnsafeFileNamesAreNeverFo
 TEST_F(SnapshotDatabaseTest, ImportsTheDropFolderAsPinnedBackups) {
     StartUnlocked();
     std::ofstream(Disk("SnapShotsToAdd/save.txt")) << "[imported]";
+    const std::optional<engine::DateTime> made = engine::files::CreationTime("SnapShotsToAdd/save.txt");
+    ASSERT_TRUE(made);
+    ASSERT_GT((VariableStore::CurrentTime() - *made).TotalDays(), 1) << "the game's clock runs years ahead";
     CheatsManager::Hub()->AnalizePublicSnapshotsFolder();
     ASSERT_EQ(Names(), (std::vector<std::string>{"save.txt"}));
     const SnapShot& imported = CheatsManager::GetAllSnapShots().front();
@@ -207,6 +210,8 @@ TEST_F(SnapshotDatabaseTest, ImportsTheDropFolderAsPinnedBackups) {
     EXPECT_TRUE(imported.Important());
     EXPECT_EQ(imported.Author(), "manual backup");
     EXPECT_EQ(imported.GetJSON(), "[imported]");
+    EXPECT_EQ(imported.Timestamp(), *made) << "dated by the file, not by the game's clock";
+    EXPECT_EQ(imported.Description(), "backup " + made->ToString());
     EXPECT_TRUE(std::filesystem::exists(Disk("SnapShots/save.txt")));
     EXPECT_TRUE(std::filesystem::is_empty(Disk("SnapShotsToAdd")));
 }

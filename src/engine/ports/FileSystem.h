@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/DateTime.h"
 
 namespace engine {
 
@@ -23,6 +26,10 @@ public:
     virtual bool Exists(const std::string& path) const = 0;
     /// Sorted by name; empty when there is no such folder.
     virtual std::vector<Entry> List(const std::string& folder) const = 0;
+
+    /// When the file was made, in universal time, or when it was last written where the disk keeps no birth time;
+    /// nothing when it is not there.
+    virtual std::optional<DateTime> CreationTime(const std::string& path) const = 0;
 
     [[nodiscard]] virtual std::error_code Read(const std::string& path, std::string& bytes) const = 0;
     /// Creates or empties the file, then writes. A failure may leave a part of the bytes behind.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/ports/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/DurableFile.h"
 
@@ -58,6 +59,14 @@ std::optional<std::string> Read(std::string_view path) {
     std::string bytes;
     if (!Report(Disk().Read(*inside, bytes), "read", path)) return std::nullopt;
     return bytes;
+}
+
+std::optional<DateTime> CreationTime(std::string_view path) {
+    const auto inside = Inside(path);
+    if (!inside) return std::nullopt;
+    const std::optional<DateTime> utc = Disk().CreationTime(*inside);
+    if (!utc) return std::nullopt;
+    return DeviceClock().ToLocal(*utc);
 }
 
 bool Write(std::string_view path, std::string_view bytes) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+
 // Plain files under the persistent-data folder. Paths are relative to it, with or without a leading "/". A path that
 // could lead out of it is refused. Failures are logged as errors and reported by the result.
 namespace engine::files {
@@ -17,6 +19,8 @@ std::string Root();
 bool Exists(std::string_view path);
 /// Nothing when the file is absent (which is not logged) or cannot be read.
 std::optional<std::string> Read(std::string_view path);
+/// When the file was made, in the device's local time; nothing when it is absent or the disk cannot tell.
+std::optional<DateTime> CreationTime(std::string_view path);
 /// Replaces the file whole, making its folders first. A failure leaves the old file.
 bool Write(std::string_view path, std::string_view bytes);
 bool Move(std::string_view from, std::string_view to);

@@ -1,6 +1,7 @@
 #include "platform/desktop/DiskFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,14 @@ std::vector<DiskFolder::Entry> DiskFolder::List(const std::string& folder) const
         entries.push_back({entry.path().filename(), entry.is_directory(error)});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
+}
+
+std::optional<engine::DateTime> DiskFolder::CreationTime(const std::string& path) const {
+    struct statx status {};
+    if (::statx(AT_FDCWD, (root_ / path).c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) return std::nullopt;
+    const statx_timestamp& time = (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime;
+    // A tick is 100 nanoseconds.
+    return engine::DateTime::FromUnixSeconds(time.tv_sec) + engine::TimeSpan::FromTicks(time.tv_nsec / 100);
 }
 
 std::error_code DiskFolder::Read(const std::string& path, std::string& bytes) const {

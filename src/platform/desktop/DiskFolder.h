@@ -15,6 +15,8 @@ public:
     std::string Root() const override { return root_; }
     bool Exists(const std::string& path) const override;
     std::vector<Entry> List(const std::string& folder) const override;
+    /// The birth time where the file system keeps one, otherwise the time of the last write.
+    std::optional<engine::DateTime> CreationTime(const std::string& path) const override;
     std::error_code Read(const std::string& path, std::string& bytes) const override;
     std::error_code Write(const std::string& path, std::string_view bytes) override;
     std::error_code Sync(const std::string& path) override;

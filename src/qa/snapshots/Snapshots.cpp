@@ -171,7 +171,8 @@ void CheatsManager::AnalizePublicSnapshotsFolder() {
         const std::string path = std::string(SnapShotDB::kDropFolder) + "/" + name;
         const std::optional<std::string> text = engine::files::Read(path);
         if (!text || !engine::files::IsPlainName(name)) continue;
-        const engine::DateTime time = VariableStore::CurrentTime();
+        // A file whose time the disk cannot tell is dated by the framework's clock.
+        const engine::DateTime time = engine::files::CreationTime(path).value_or(VariableStore::CurrentTime());
         const SnapShot record(time, name, TypeSH::backup, "manual backup", "", "", name, "backup " + time.ToString(),
                               true, engine::Deployment().Get("applicationVersion"), "???", -1);
         (*SHDB)->AddExternalSnapshot(*text, record);
