@@ -7,6 +7,7 @@
 #include "scenes/hub/HubScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/menu/MainScene.h"
+#include "scenes/qa/CheatSamplesDemo.h"
 #include "scenes/services/AdsDemoScene.h"
 #include "scenes/services/CrossPromoViews.h"
 #include "scenes/services/OfferwallDemo.h"
@@ -35,6 +36,7 @@ void RegisterScenes(engine::SceneManager& list) {
     list.Register(scenes::ShopPopUpsDemoScene());
     list.Register(scenes::EffectsDemoScene());
     list.Register(scenes::ScreenSetupDemoScene());
+    list.Register(scenes::CheatSamplesDemoScene());
 }
 
 void RegisterTemplates(engine::TemplateLibrary& library) {

@@ -3,6 +3,8 @@
 
 #include "../engine/EngineTest.h"
 #include "qa/cheats/CheatMethodInvoker.h"
+#include "qa/cheats/CheatServerReplies.h"
+#include "qa/cheats/TestCheatsDefinition.h"
 
 namespace {
 
@@ -79,6 +81,54 @@ TEST_F(CheatInvokerTest, RunsNothingForUnknownGuidsOrAWrongNumberOfArguments) {
     CheatMethodInvoker::Invoke({kTestClass, "00000000-0000-0000-0000-000000000000", {}});
     CheatMethodInvoker::Invoke({kTestClass, kWithParameters, {CheatValue{1}}});
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CheatInvokerTest, TheSampleWritesTheListingToTheLogWhileNoExportIsSet) {
+    auto& sample =
+        *engine::Instantiate({"sample", [](engine::Object& object) { object.Add<Tests::TestCheatsSample>(); }})
+             .Get<Tests::TestCheatsSample>();
+    sample.GetMethodsInfo();
+    ASSERT_EQ(errors.size(), 1u);
+    const engine::Json listing = engine::Json::Parse(errors[0]);
+    ASSERT_EQ(listing.Items("methods").size(), 16u);
+    EXPECT_EQ(listing["methods"][15].Get<std::string>("methodName"), "DoSomethingWithParametersA");
+    EXPECT_NE(errors[0].find("\n  "), std::string::npos) << "indented";
+
+    errors.clear();
+    sample.exportedJson = R"({"methods":[]})";
+    sample.InvokeMethod();
+    EXPECT_THAT(errors, ElementsAre("AAA with parameters int: 130, string: Hola prro",
+                                    "AAA with parameters int: 214341, string: Tobug prro"));
+    ASSERT_TRUE(sample.methodInvokeInfoB);
+    EXPECT_EQ(sample.methodInvokeInfoB->parameters[0].value, "214341");
+}
+
+TEST(CheatRecords, ReadTheServersDefinitionsWithTheirDefaults) {
+    using namespace VeloFramework::Cheats::Replies;
+    const auto data =
+        engine::Json::Parse(R"({"success":1,"bundle":{"version":"1.2"},"nextVersion":{"idGameDefinition":4}})")
+            .As<GameDefinitionData>();
+    EXPECT_EQ(data.success, 1);
+    EXPECT_EQ(data.bundle.version, "1.2");
+    EXPECT_EQ(data.bundle.idGameDefinition, -1);
+    EXPECT_EQ(data.nextVersion.idGameDefinition, 4);
+    EXPECT_EQ(data.prevVersion.idGameDefinition, -1);
+    EXPECT_EQ(engine::Json::Parse(R"({"definition":{"methods":16}})").As<GameDefinitionResponse>().definition.methods,
+              16);
+
+    const char* text =
+        R"({"variables":[{"idVariable":"v","value":"3","operation":2}],)"
+        R"("methods":[{"nameString":"RunCheat","idMethod":7,"parameters":[{"type":"System.String","value":"x"}]}]})";
+    const auto structure = engine::Json::Parse(text).As<CheatStructure>();
+    EXPECT_EQ(structure.methods.at(0).parameters.at(0).value, "x");
+    EXPECT_EQ(engine::Json(structure).Dump(), engine::Json::Parse(text).Dump());
+
+    const auto imported =
+        engine::Json::Parse(
+            R"({"methods":[{"classGUID":"c","methodGUID":"m","parameters":[{"type":"System.Int32","value":"1"}]}]})")
+            .As<Tests::ImportedCheatMethodsData>();
+    EXPECT_EQ(imported.methods.at(0).methodGUID, "m");
+    EXPECT_EQ(imported.methods.at(0).parameters.at(0).type, "System.Int32");
 }
 
 TEST(CheatValues, ReadTheSixTypesAndWriteThemBack) {

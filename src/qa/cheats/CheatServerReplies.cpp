@@ -86,4 +86,82 @@ MacroData MacroData::FromJson(const Json& json) {
     return data;
 }
 
+DefinitionsAmount DefinitionsAmount::FromJson(const Json& json) {
+    RequireObject(json);
+    DefinitionsAmount amount;
+    json.Read("variables", amount.variables);
+    json.Read("methods", amount.methods);
+    return amount;
+}
+
+GameDefinitionResponse GameDefinitionResponse::FromJson(const Json& json) {
+    GameDefinitionResponse response;
+    ReadResponse(json, response);
+    json.Read("definition", response.definition);
+    return response;
+}
+
+GameDefinition GameDefinition::FromJson(const Json& json) {
+    RequireObject(json);
+    GameDefinition definition;
+    json.Read("idGameDefinition", definition.idGameDefinition);
+    json.Read("version", definition.version);
+    return definition;
+}
+
+GameDefinitionData GameDefinitionData::FromJson(const Json& json) {
+    GameDefinitionData data;
+    ReadResponse(json, data);
+    json.Read("prevVersion", data.prevVersion);
+    json.Read("nextVersion", data.nextVersion);
+    json.Read("bundle", data.bundle);
+    return data;
+}
+
+CheatStructure::Variable CheatStructure::Variable::FromJson(const Json& json) {
+    RequireObject(json);
+    Variable variable;
+    json.Read("idVariable", variable.idVariable);
+    json.Read("value", variable.value);
+    json.Read("operation", variable.operation);
+    return variable;
+}
+
+Json CheatStructure::Variable::ToJson() const {
+    return Json::Object({{"idVariable", idVariable}, {"value", value}, {"operation", operation}});
+}
+
+CheatStructure::Parameter CheatStructure::Parameter::FromJson(const Json& json) {
+    RequireObject(json);
+    Parameter parameter;
+    json.Read("type", parameter.type);
+    json.Read("value", parameter.value);
+    return parameter;
+}
+
+Json CheatStructure::Parameter::ToJson() const { return Json::Object({{"type", type}, {"value", value}}); }
+
+CheatStructure::Method CheatStructure::Method::FromJson(const Json& json) {
+    RequireObject(json);
+    Method method;
+    json.Read("nameString", method.nameString);
+    json.Read("idMethod", method.idMethod);
+    json.Read("parameters", method.parameters);
+    return method;
+}
+
+Json CheatStructure::Method::ToJson() const {
+    return Json::Object({{"nameString", nameString}, {"idMethod", idMethod}, {"parameters", parameters}});
+}
+
+CheatStructure CheatStructure::FromJson(const Json& json) {
+    RequireObject(json);
+    CheatStructure structure;
+    json.Read("variables", structure.variables);
+    json.Read("methods", structure.methods);
+    return structure;
+}
+
+Json CheatStructure::ToJson() const { return Json::Object({{"variables", variables}, {"methods", methods}}); }
+
 }  // namespace VeloFramework::Cheats::Replies

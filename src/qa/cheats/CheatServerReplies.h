@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/storage/Json.h"
 
@@ -58,6 +59,65 @@ struct MacroData {
     int insertId = 0;
 
     static MacroData FromJson(const engine::Json& json);
+};
+
+/// How many variables and methods a game definition on the server holds.
+struct DefinitionsAmount {
+    int variables = 0, methods = 0;
+
+    static DefinitionsAmount FromJson(const engine::Json& json);
+};
+
+struct GameDefinitionResponse : Response {
+    DefinitionsAmount definition;
+
+    static GameDefinitionResponse FromJson(const engine::Json& json);
+};
+
+/// One version of a game's definition on the server; -1 when there is none.
+struct GameDefinition {
+    int idGameDefinition = -1;
+    std::string version;
+
+    static GameDefinition FromJson(const engine::Json& json);
+};
+
+/// A game definition with the versions before and after it.
+struct GameDefinitionData : Response {
+    GameDefinition prevVersion, nextVersion, bundle;
+
+    static GameDefinitionData FromJson(const engine::Json& json);
+};
+
+/// A remote cheat as the server's definitions describe it: methods by name and number instead of GUIDs.
+struct CheatStructure {
+    struct Variable {
+        std::string idVariable, value;
+        int operation = 0;
+
+        static Variable FromJson(const engine::Json& json);
+        engine::Json ToJson() const;
+    };
+    struct Parameter {
+        std::string type, value;
+
+        static Parameter FromJson(const engine::Json& json);
+        engine::Json ToJson() const;
+    };
+    struct Method {
+        std::string nameString;
+        int idMethod = 0;
+        std::vector<Parameter> parameters;
+
+        static Method FromJson(const engine::Json& json);
+        engine::Json ToJson() const;
+    };
+
+    std::vector<Variable> variables;
+    std::vector<Method> methods;
+
+    static CheatStructure FromJson(const engine::Json& json);
+    engine::Json ToJson() const;
 };
 
 }  // namespace VeloFramework::Cheats::Replies

@@ -115,21 +115,4 @@ void VeloframeworkCheats::ConfirmClosing() {
     ShowDialog("", "Closing App", {{"Ok", {CheatsManager::Hub(), [] { engine::App().Quit(); }}}});
 }
 
-CheatClass TestCheatsDefinition::Registration() {
-    return {{"F95DD097-01B6-49FE-9173-C8303DAE263C", "Test Cheats Class Description"},
-            "TestCheatsDefinition",
-            {Method({"8416BA85-7998-49ED-A2A2-C4D50A981F28", "Do Something A Description", false}, "DoSomethingA",
-                    &DoSomethingA),
-             Method({"FF902D69-69D3-4F5C-A259-EF62DD380F1A", "Do Something B Description", false}, "DoSomethingB",
-                    &DoSomethingB),
-             Method({"224A15E3-1B11-46D4-A023-470ACC06A238", "Do Something With Parameters A Description", false},
-                    "DoSomethingWithParametersA", &DoSomethingWithParametersA, {"integer", "text"})}};
-}
-
-void TestCheatsDefinition::DoSomethingA() { engine::log::Error("AAA"); }
-void TestCheatsDefinition::DoSomethingB() { engine::log::Error("BBB"); }
-void TestCheatsDefinition::DoSomethingWithParametersA(int integer, std::string text) {
-    engine::log::Error("AAA with parameters int: {}, string: {}", integer, text);
-}
-
 }  // namespace VeloFramework::Cheats

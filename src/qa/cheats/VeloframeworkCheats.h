@@ -31,14 +31,4 @@ private:
     static void ConfirmClosing();
 };
 
-/// Samples of cheat methods, with and without parameters.
-class TestCheatsDefinition : public CheatDefinition {
-public:
-    static CheatClass Registration();
-
-    static void DoSomethingA();
-    static void DoSomethingB();
-    static void DoSomethingWithParametersA(int integer, std::string text);
-};
-
 }  // namespace VeloFramework::Cheats
