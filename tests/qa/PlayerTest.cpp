@@ -1,6 +1,7 @@
 #include "../engine/ui/UiTest.h"
 #include "engine/ui/InputField.h"
 #include "qa/replay/ReadReplayInputs.h"
+#include "qa/replay/VirtualTouch.h"
 
 namespace {
 
@@ -54,6 +55,32 @@ TEST_F(PlayerTest, FillsTheFieldThatAPlayedTapSelected) {
     EXPECT_EQ(field.GetText(), "hello world\nagain");
     Play("Tap 1000 1800\nField dropped\n");
     EXPECT_EQ(field.GetText(), "hello world\nagain");
+}
+
+/// Notes where the drags that reach it end.
+struct DragEnds : engine::Component, ui::DragHandler {
+    std::vector<engine::Vec2> ends;
+    void OnEndDrag(const ui::PointerEvent& event) override { ends.push_back(event.position); }
+};
+
+TEST_F(PlayerTest, APinchMovesTwoFingersSideBySideAndLiftsBoth) {
+    auto& left = AddBox(root, {200, 800}, {200, 200}, "left").Add<DragEnds>();
+    auto& right = AddBox(root, {700, 800}, {200, 200}, "right").Add<DragEnds>();
+    Play("Pinch 300 900 100 900 800 900 1000 900\n");
+    RunFrames(2);
+    EXPECT_EQ(*VirtualTouch::touchCount, 2);
+    EXPECT_THAT(heard, ElementsAre(true));
+    RunSeconds(1.1f);
+    EXPECT_EQ(*VirtualTouch::touchCount, 0);
+    EXPECT_THAT(heard, ElementsAre(true, false)) << "the macro goes on once both fingers are up";
+    ASSERT_EQ(left.ends.size(), 1u) << "each finger keeps its own drag";
+    ASSERT_EQ(right.ends.size(), 1u);
+    EXPECT_LT(left.ends[0].x, 150);
+    EXPECT_GT(right.ends[0].x, 950);
+    for (int finger : {0, 1}) {
+        EXPECT_EQ(VirtualTouch::GetTouch(finger).phase, engine::TouchPhase::Ended);
+        EXPECT_EQ(VirtualTouch::GetTouch(finger).radius, 1) << "a lifted finger is left with the radius of one";
+    }
 }
 
 TEST_F(PlayerTest, AStopDropsTheWaitThatWasPending) {

@@ -17,6 +17,8 @@ struct Touch {
     Vec2 position;
     /// The change of position since the last frame.
     Vec2 deltaPosition;
+    /// How large the contact is, in pixels, where the device tells; 0 otherwise.
+    float radius = 0;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

@@ -48,6 +48,7 @@ engine::Routine VirtualTouch::Drag(std::function<void()> continuation, int index
         AWAIT(engine::NextFrame());
     }
     TapAt(index, current.x, current.y, false);
+    touches->at(size_t(index)).radius = 1;
     if (continuation) continuation();
 }
 

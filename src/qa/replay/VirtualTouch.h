@@ -30,6 +30,8 @@ public:
     static ui::InputField* SelectedInputField();
 
 private:
+    /// Each finger has a pointer of its own: on a shared one, the second finger of a pinch would end the first's
+    /// gesture and then drag it to and fro between the two.
     static int PointerId(int index);
     static engine::Routine Drag(std::function<void()> continuation, int index, engine::Vec2 start, engine::Vec2 end,
                                 float seconds);
