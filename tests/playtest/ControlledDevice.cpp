@@ -1,5 +1,6 @@
 #include "playtest/ControlledDevice.h"
 
+#include "engine/scene/Application.h"
 #include "platform/standins/CallRecord.h"
 
 namespace playtest {
@@ -18,6 +19,15 @@ ControlledDevice::ControlledDevice(const Options& options)
 
 engine::Resolution ControlledDevice::CurrentResolution() const {
     return {engine::Screen().width, engine::Screen().height, 60};
+}
+
+void ControlledDevice::SetResolution(int width, int height, bool fullScreen) {
+    RecordCall("system", "setResolution", {{"width", width}, {"height", height}, {"fullScreen", fullScreen}});
+    if (width <= 0 || height <= 0) return;
+    engine::ScreenInfo screen = engine::Screen();
+    screen.width = width;
+    screen.height = height;
+    engine::App().SetScreen(screen);
 }
 
 void ControlledDevice::SetScreenOrientation(engine::Orientation orientation) {

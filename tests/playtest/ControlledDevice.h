@@ -18,6 +18,8 @@ public:
     engine::Resolution CurrentResolution() const override;
     engine::Orientation ScreenOrientation() const override { return orientation_; }
     void SetScreenOrientation(engine::Orientation orientation) override;
+    /// The screen becomes that size at once, keeping its density and insets.
+    void SetResolution(int width, int height, bool fullScreen) override;
     std::string Clipboard() const override { return clipboard_; }
     void SetClipboard(const std::string& text) override;
     void Vibrate() override;

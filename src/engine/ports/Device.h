@@ -38,6 +38,8 @@ public:
     virtual Resolution CurrentResolution() const = 0;
     virtual Orientation ScreenOrientation() const = 0;
     virtual void SetScreenOrientation(Orientation orientation) = 0;
+    /// Asks for a screen of this many pixels. Where the device can switch, the new screen shows from a later frame.
+    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

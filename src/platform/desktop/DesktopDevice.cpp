@@ -6,6 +6,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DurableFile.h"
+#include "platform/desktop/window/ScreenRequests.h"
 
 namespace platform {
 namespace {
@@ -62,6 +63,8 @@ engine::Resolution DesktopDevice::CurrentResolution() const {
     if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
     return {mode.w, mode.h, mode.refresh_rate};
 }
+
+void DesktopDevice::SetResolution(int width, int height, bool /*fullScreen*/) { RequestScreen({width, height}); }
 
 std::string DesktopDevice::Clipboard() const {
     const auto text = Owned(SDL_GetClipboardText());

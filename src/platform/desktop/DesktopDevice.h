@@ -21,6 +21,9 @@ public:
     engine::Resolution CurrentResolution() const override;
     engine::Orientation ScreenOrientation() const override { return orientation_; }
     void SetScreenOrientation(engine::Orientation orientation) override { orientation_ = orientation; }
+    /// Asks the game window for a screen of that shape, as large as the desktop allows. The window stands for the
+    /// whole of a phone's screen already, so it never takes the desktop's whole screen.
+    void SetResolution(int width, int height, bool fullScreen) override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void Vibrate() override {}

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
+#include "engine/ports/Device.h"
 #include "engine/scene/Screen.h"
 #include "qa/replay/MacroText.h"
 #include "qa/replay/ReplayUtils.h"
@@ -38,8 +39,10 @@ void ResolutionState::Handle(ReadReplayInputs& controller) {
     const auto& words = controller.macroArrayToActions;
     controller.widthSaved = MacroText::IntegerAt(words, 1);
     controller.heightSaved = MacroText::IntegerAt(words, 3);
-    if (!SameAspect(controller.widthSaved, controller.heightSaved, engine::Screen().width, engine::Screen().height))
-        engine::log::Info("The macro was recorded on a screen of another shape; its points are stretched to this one");
+    const bool isSized = controller.widthSaved > 0 && controller.heightSaved > 0;
+    if (isSized &&
+        !SameAspect(controller.widthSaved, controller.heightSaved, engine::Screen().width, engine::Screen().height))
+        engine::ThisDevice().SetResolution(controller.widthSaved, controller.heightSaved, true);
     controller.NextLine();
     controller.ReadLineOrLoop();
 }

@@ -1,4 +1,6 @@
 #include "engine/core/Strings.h"
+#include "engine/scene/Screen.h"
+#include "qa/replay/ReplaySystemCheats.h"
 #include "support/CheatServer.h"
 
 namespace {
@@ -109,6 +111,25 @@ TEST_F(ReplayJourney, GarbledMacrosEndAndAnEndlessOneLetsTheGameGoOn) {
     // The endless one plays a hundred lines a frame, and the game answers meanwhile.
     Tap("settingButton");
     WaitFor("settingsPopUp");
+}
+
+TEST_F(ReplayJourney, AMacroOfAnotherScreenShapeSwitchesTheScreenToItsOwnFirst) {
+    using Velomark::VeloFramework::ReplayInputsSystem::ReplaySystemCheats;
+    StartMarked();
+    ForgetCalls();
+    ReplaySystemCheats::ExecuteMacro("Resolution 720 x 1280 @ 60Hz\nWait 0.1\n");
+    Wait(0.5);
+    EXPECT_TRUE(Calls("system", "setResolution").empty()) << "a screen of the same shape is scaled to";
+
+    ReplaySystemCheats::ExecuteMacro("Resolution 1080 x 2400 @ 60Hz\nWait 0.1\n");
+    Wait(0.5);
+    const auto switches = Calls("system", "setResolution");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].args.Get<int>("width"), 1080);
+    EXPECT_EQ(switches[0].args.Get<int>("height"), 2400);
+    EXPECT_TRUE(switches[0].args.Get<bool>("fullScreen"));
+    EXPECT_EQ(engine::Screen().Size(), engine::Vec2(1080, 2400));
+    EXPECT_TRUE(Shows("Play")) << "the menu is laid out anew on the new screen";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/graphics/FramePainter.h"
 #include "platform/desktop/window/FramePacer.h"
+#include "platform/desktop/window/ScreenRequests.h"
 #include "platform/desktop/window/WindowEvents.h"
 
 namespace platform {
@@ -47,14 +48,21 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 }
 
-SdlPtr<SDL_Window> OpenPortraitWindow(const char* title) {
+/// A window size of the screen's shape, as large as the display's free room allows but no larger than the screen.
+SDL_Point WindowSizeFor(int display, int width, int height) {
     SDL_Rect room{0, 0, kPhone.width / 2, kPhone.height / 2};
-    SDL_GetDisplayUsableBounds(0, &room);
-    const int height = std::min(int(float(room.h) * kShareOfDisplayHeight), kPhone.height);
-    auto window = Own(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(float(height) * kPhone.Aspect()),
-                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        "cannot open a window");
+    SDL_GetDisplayUsableBounds(display, &room);
+    const float aspect = float(width) / float(height);
+    float h = std::min(float(room.h) * kShareOfDisplayHeight, float(height));
+    h = std::min(h, float(room.w) * kShareOfDisplayHeight / aspect);
+    return {std::max(int(std::lround(h * aspect)), 1), std::max(int(std::lround(h)), 1)};
+}
+
+SdlPtr<SDL_Window> OpenPortraitWindow(const char* title) {
+    const SDL_Point size = WindowSizeFor(0, kPhone.width, kPhone.height);
+    auto window = Own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      "cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), kPhone.width / kSmallestFraction, kPhone.height / kSmallestFraction);
     return window;
 }
@@ -168,7 +176,12 @@ void GameWindow::Run(engine::Application& app) {
         app.SetScreen(Screen());
         display_->painter->SetScreenScale(ScaleOf(engine::Screen()));
         events.mouseScale = engine::Screen().Size().x / float(WidthInMouseUnits(*display_->window));
-        for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (const auto request = ScreenRequestOf(event))
+                Resize(*request);
+            else
+                events.Handle(event);
+        }
         if (app.IsPaused() || app.IsQuitting()) continue;
 
         report.Begin();
@@ -180,6 +193,12 @@ void GameWindow::Run(engine::Application& app) {
         SDL_RenderPresent(display_->painter->Renderer());
         report.End(engine::DrawnFrame());
     }
+}
+
+void GameWindow::Resize(const ScreenRequest& request) {
+    SDL_Window* window = display_->window.get();
+    const SDL_Point size = WindowSizeFor(std::max(SDL_GetWindowDisplayIndex(window), 0), request.width, request.height);
+    SDL_SetWindowSize(window, size.x, size.y);
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct ScreenRequest;
+
 /// A resizable portrait window that behaves as a phone's screen. It must outlive the application that it shows.
 class GameWindow {
 public:
@@ -22,6 +24,9 @@ public:
 
 private:
     struct Display;
+
+    /// Gives the window the shape of the requested screen.
+    void Resize(const ScreenRequest& request);
 
     std::unique_ptr<Display> display_;
 };
