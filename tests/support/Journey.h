@@ -91,9 +91,11 @@ protected:
     std::vector<platform::ServiceCall> Calls(std::string_view service, std::string_view call = "");
     void ForgetCalls();
 
+    /// Fails the test with the problem, the scenes and what could be tapped.
+    [[noreturn]] void GiveUp(std::string_view problem) const;
+
 private:
     void Collect();
-    [[noreturn]] void GiveUp(std::string_view problem) const;
 
     std::unique_ptr<playtest::Playtest> game_;
     engine::SceneDefinition firstScene_;

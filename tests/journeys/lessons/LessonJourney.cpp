@@ -144,7 +144,12 @@ void LessonJourney::GoHome() {
 }
 
 void LessonJourney::FollowTownLessonUntil(std::string_view tip) {
+    // The whole lesson takes about a minute of game time; a fault that keeps it from going on fails the test.
+    const engine::TimeSpan start = Game().Clock().Monotonic();
     for (;;) {
+        if (Game().Clock().Monotonic() - start > engine::TimeSpan::FromSeconds(kTownLessonPatienceSeconds))
+            GiveUp(fmt::format("The town lesson did not reach {} in {} s", tip.empty() ? "its end" : tip,
+                               kTownLessonPatienceSeconds));
         WaitForTransition();
         for (const std::string_view shown : kTownTips) {
             if (!Has(shown) || (!Has(kSpotlight) && shown != "bedTip")) continue;

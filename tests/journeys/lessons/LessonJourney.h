@@ -31,8 +31,9 @@ protected:
     // The town lesson, from the town tip in the main menu to the random piece in the furniture shop.
     static constexpr std::string_view kHouse = "PembleHouse", kBed = "quilted-bed";
     static constexpr std::array<std::string_view, 5> kTownTips{"townTip", "houseTip", "bedTip", "shopTip", "randomTip"};
+    static constexpr double kTownLessonPatienceSeconds = 180;
     /// Does what the screen asks of the town lesson, or finds the way back into it, until `tip` shows; with no tip,
-    /// until the lesson's end, when the shop has closed over the room.
+    /// until the lesson's end, when the shop has closed over the room. Gives up after the patience above.
     void FollowTownLessonUntil(std::string_view tip = {});
     /// Drags the bed from the bag to where the hand lays it down.
     void DragTheBed();
