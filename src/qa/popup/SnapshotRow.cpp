@@ -129,33 +129,25 @@ void SnapshotUIElement::OnCancel() {
 }
 
 std::string SnapshotCheatsUISection::Compare(const std::string& state1, const std::string& state2) {
-    const auto first = ReadValuePairs(state1).value_or(std::vector<UserVariableBase>{});
-    const auto second = ReadValuePairs(state2).value_or(std::vector<UserVariableBase>{});
-    std::vector<std::pair<std::string, engine::Json>> groups;  // each collection's changed variables
-    for (const UserVariableBase& pair : second) {
+    using ::VeloFramework::Cheats::snapComparison;
+    *State1 = ReadValuePairs(state1).value_or(std::vector<UserVariableBase>{});
+    *State2 = ReadValuePairs(state2).value_or(std::vector<UserVariableBase>{});
+    PartialSnapshot->clear();
+    for (const UserVariableBase& pair : *State2) {
         const VariableBase* variable = SaveManager::GetPersistentVariableBase(pair.IdVariable());
         if (!variable) continue;  // a value of a variable that this build does not define
-        const auto before = std::ranges::find(first, pair.IdVariable(), &UserVariableBase::IdVariable);
+        const auto before = std::ranges::find(*State1, pair.IdVariable(), &UserVariableBase::IdVariable);
         const std::string val2 = pair.value.value_or("");
         const std::string val1 =
-            before != first.end() ? before->value.value_or("") : variable->DefaultValue().value_or("");
+            before != State1->end() ? before->value.value_or("") : variable->DefaultValue().value_or("");
         if (val1 == val2) continue;
-        auto group =
-            std::ranges::find(groups, variable->NameCollection(), &std::pair<std::string, engine::Json>::first);
-        if (group == groups.end())
-            group = groups.insert(groups.end(), {variable->NameCollection(), engine::Json::Array()});
-        group->second.Add(engine::Json::Object({{"idVar", variable->IdVariable().ToString()},
-                                                {"name", variable->NameVariable()},
-                                                {"val1", val1},
-                                                {"val2", val2},
-                                                {"overValue", nullptr},
-                                                {"included", true}}));
+        auto group = std::ranges::find(*PartialSnapshot, variable->NameCollection(), &snapComparison::collection);
+        if (group == PartialSnapshot->end())
+            group = PartialSnapshot->insert(PartialSnapshot->end(), {variable->NameCollection(), {}});
+        group->variables.push_back(
+            {.idVar = variable->IdVariable().ToString(), .name = variable->NameVariable(), .val1 = val1, .val2 = val2});
     }
-    engine::Json list = engine::Json::Array();
-    for (auto& [collection, variables] : groups)
-        list.Add(engine::Json::Object(
-            {{"collection", collection}, {"variables", std::move(variables)}, {"GroupIncluded", true}}));
-    return list.Dump();
+    return engine::Json(*PartialSnapshot).Dump();
 }
 
 }  // namespace Velomark::VeloFramework

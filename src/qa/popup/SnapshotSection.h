@@ -6,9 +6,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "framework/variables/UserVariableBase.h"
 #include "qa/popup/CheatsController.h"
 #include "qa/popup/WarningLogic.h"
 #include "qa/snapshots/SnapShot.h"
+#include "qa/snapshots/SnapshotComparison.h"
 
 namespace Velomark::VeloFramework {
 
@@ -45,6 +47,9 @@ class SnapshotCheatsUISection : public ::VeloFramework::Cheats::CheatsUISection 
 public:
     static inline engine::Resettable<engine::Ref<SnapshotCheatsUISection>> instance;
     static inline engine::Resettable<std::vector<engine::Ref<SnapshotUIElement>>> selectedSnapshots;
+    /// The two value lists of the last comparison, and what differed between them, collection by collection.
+    static inline engine::Resettable<std::vector<UserVariableBase>> State1, State2;
+    static inline engine::Resettable<std::vector<::VeloFramework::Cheats::snapComparison>> PartialSnapshot;
 
     engine::Ref<ui::Text> totalSnapshots;
     engine::Ref<ui::InputField> autoSnapshotTime, maxSnapshotsNumber, filter, idToDownload;

@@ -150,4 +150,40 @@ TEST_F(SnapshotSectionTest, AnUnreadableReplyEndsTheWaitWithAFailureNotice) {
     }
 }
 
+TEST_F(SnapshotSectionTest, ComparesASnapshotWithThePresentOrWithAnotherOnTheClipboard) {
+    OpenSection();
+    SetName("First");
+    Store();
+    Tap("snapshotNow");
+    SetName("Second");
+    Store();
+    Tap("snapshotNow");
+    const std::vector<std::string> taken = Names();
+    ASSERT_EQ(taken.size(), 2u);
+    SetName("Third");
+    Store();
+
+    using Values = std::pair<std::string, std::string>;
+    const auto copied = [&] {
+        Tap("copyToClipboard");
+        WaitFor("warningYes");
+        EXPECT_TRUE(Shows("Copied to clipboard"));
+        Tap("warningYes");
+        const engine::Json groups = engine::Json::Parse(Game().Device().Clipboard());
+        EXPECT_EQ(groups.Items().size(), 1u) << "only the name changed";
+        const engine::Json& group = groups[0];
+        EXPECT_EQ(group.Get<std::string>("collection"), "User");
+        EXPECT_TRUE(group.Get<bool>("GroupIncluded"));
+        const engine::Json& variable = group["variables"][0];
+        EXPECT_EQ(variable.Get<std::string>("idVar"), kNameVariable);
+        EXPECT_EQ(variable.Get<std::string>("name"), "Name");
+        EXPECT_FALSE(variable.Has("overValue")) << "written as null";
+        return Values{variable.Get<std::string>("val1"), variable.Get<std::string>("val2")};
+    };
+    TapRow(taken[0]);
+    EXPECT_EQ(copied(), Values("First", "Third")) << "one, with the present";
+    Tap(taken[1] + "/selected");
+    EXPECT_EQ(copied(), Values("First", "Second")) << "two, in the order chosen";
+}
+
 }  // namespace
