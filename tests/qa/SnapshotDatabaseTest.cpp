@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/storage/PersistentFiles.h"
+#include "engine/storage/Preferences.h"
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/VariableStore.h"
 #include "support/CheatServer.h"
@@ -55,6 +56,20 @@ TEST_F(SnapshotDatabaseTest, StaysShutAndWipedUntilTheAccessCodeIsCounted) {
     ASSERT_NE(CheatsManager::MakeSnapshot(TypeSH::demand), nullptr);
     EXPECT_TRUE(std::filesystem::exists(Disk("SHDB.txt")));
     EXPECT_FALSE(Logged("ñfreetricks"));
+}
+
+TEST_F(SnapshotDatabaseTest, ToolsOutsideTheGameOpenTheListWithoutTimedSnapshots) {
+    StartHub();
+    EXPECT_TRUE(CheatsManager::GetAllSnapShotsEditor().empty());
+    EXPECT_FALSE(engine::files::Exists("/SnapShots")) << "no counted access code, no database";
+
+    engine::Prefs().SetString("CEMS", R"({"ñfreetricks":1})");
+    engine::Prefs().SetInt("timeToSnapshot", 1);
+    EXPECT_TRUE(CheatsManager::GetAllSnapShotsEditor().empty());
+    EXPECT_TRUE(engine::files::Exists("/SnapShots"));
+    CheatsManager::MakeSnapshot(TypeSH::demand);
+    Wait(3);
+    EXPECT_EQ(CheatsManager::GetAllSnapShotsEditor().size(), 1u) << "the timer did not start";
 }
 
 TEST_F(SnapshotDatabaseTest, ChainsSnapshotsOfABranchAndStoresTheIndex) {

@@ -92,6 +92,9 @@ public:
     static void ReloadScene();
     /// The database's own list; empty while it is closed.
     static std::list<SnapShot>& GetAllSnapShots();
+    /// The same list for tools outside the game: opens the database, without its timed snapshots, when the stored
+    /// counts hold the access code.
+    static std::list<SnapShot>& GetAllSnapShotsEditor();
     /// Imports every file of the drop folder as a pinned snapshot.
     void AnalizePublicSnapshotsFolder();
 
@@ -99,6 +102,8 @@ public:
 
 private:
     static void OpenDatabase(CheatsManager& owner);
+    /// Makes the folders and reads the index, once.
+    static void LoadDatabase();
     static void WipeDatabase();
     static void WriteCounters();
     static bool NeedsQaMode();

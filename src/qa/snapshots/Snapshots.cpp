@@ -64,12 +64,15 @@ bool CheatsManager::NeedsQaMode() {
     return true;
 }
 
+void CheatsManager::LoadDatabase() {
+    if (*SHDB) return;
+    engine::files::MakeFolder(SnapShotDB::kDropFolder);
+    engine::files::MakeFolder(SnapShotDB::kBodyFolder);
+    *SHDB = std::make_unique<SnapShotDB>(SnapShotDB::Load());
+}
+
 void CheatsManager::OpenDatabase(CheatsManager& owner) {
-    if (!*SHDB) {
-        engine::files::MakeFolder(SnapShotDB::kDropFolder);
-        engine::files::MakeFolder(SnapShotDB::kBodyFolder);
-        *SHDB = std::make_unique<SnapShotDB>(SnapShotDB::Load());
-    }
+    LoadDatabase();
     if (!owner.snapshotRoutine_) owner.snapshotRoutine_ = owner.StartRoutine(owner.SaveSnapshot(TypeSH::time));
 }
 
@@ -105,6 +108,16 @@ std::list<SnapShot>& CheatsManager::GetAllSnapShots() {
     static engine::Resettable<std::list<SnapShot>> none;
     none->clear();
     return *SHDB ? (*SHDB)->snapShot : *none;
+}
+
+std::list<SnapShot>& CheatsManager::GetAllSnapShotsEditor() {
+    if (!*SHDB) {
+        Counters stored;
+        CheckSubscribeMe(stored);  // only for the stored counts, whatever the subscription
+        if (std::ranges::any_of(stored, [](const auto& counted) { return counted.first == AccessCode(); }))
+            LoadDatabase();
+    }
+    return GetAllSnapShots();
 }
 
 void CheatsManager::ReciveSnapshot(const std::string& JSON, const SnapShot& snapShotDefinition) {
