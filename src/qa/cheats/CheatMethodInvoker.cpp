@@ -51,9 +51,14 @@ Json CheatMethodInfo::ToJson() const {
 
 CheatMethodInvokeInfo::CheatMethodInvokeInfo(std::string classGuid, std::string methodGuid,
                                              const std::vector<CheatValue>& arguments)
-    : classGUID(std::move(classGuid)), methodGUID(std::move(methodGuid)) {
+    : classGUID(std::move(classGuid)), methodGUID(std::move(methodGuid)), parameters(GetArguments(arguments)) {}
+
+std::vector<CheatMethodInvokeInfo::ParameterInfo> CheatMethodInvokeInfo::GetArguments(
+    const std::vector<CheatValue>& arguments) {
+    std::vector<ParameterInfo> texts;
     for (const CheatValue& argument : arguments)
-        parameters.push_back({std::string(CheatTypeOf(argument)), CheatValueText(argument)});
+        texts.push_back({std::string(CheatTypeOf(argument)), CheatValueText(argument)});
+    return texts;
 }
 
 std::vector<CheatValue> CheatMethodInvokeInfo::GetArgumentObjects() const {

@@ -53,6 +53,8 @@ struct CheatMethodInvokeInfo {
     /// Each argument travels as its type's full name and its text.
     CheatMethodInvokeInfo(std::string classGuid, std::string methodGuid, const std::vector<CheatValue>& arguments);
 
+    /// Each argument as its type's full name and its text.
+    static std::vector<ParameterInfo> GetArguments(const std::vector<CheatValue>& arguments);
     const CheatClass* GetClassType() const { return CheatSystemUtility::GetClassByGuid(classGUID); }
     std::vector<CheatValue> GetArgumentObjects() const;
 
