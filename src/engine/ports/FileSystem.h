@@ -28,8 +28,8 @@ public:
     virtual std::vector<Entry> List(const std::string& folder) const = 0;
 
     /// When the file was made, in universal time, or when it was last written where the disk keeps no birth time;
-    /// nothing when it is not there.
-    virtual std::optional<DateTime> CreationTime(const std::string& path) const = 0;
+    /// nothing when it is not there or the disk keeps no times at all.
+    virtual std::optional<DateTime> CreationTime(const std::string& /*path*/) const { return std::nullopt; }
 
     [[nodiscard]] virtual std::error_code Read(const std::string& path, std::string& bytes) const = 0;
     /// Creates or empties the file, then writes. A failure may leave a part of the bytes behind.

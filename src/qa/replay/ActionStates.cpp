@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ports/Device.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "qa/replay/MacroText.h"
 #include "qa/replay/ReplayUtils.h"
@@ -13,6 +14,7 @@ namespace Velomark::VeloFramework::ReplayInputsSystem {
 namespace {
 
 constexpr float kDragSeconds = 1;
+constexpr int kLargestScreenPixels = 8192;
 
 /// A continuation that lives no longer than the player.
 std::function<void()> Continue(ReadReplayInputs& controller) {
@@ -39,10 +41,12 @@ void ResolutionState::Handle(ReadReplayInputs& controller) {
     const auto& words = controller.macroArrayToActions;
     controller.widthSaved = MacroText::IntegerAt(words, 1);
     controller.heightSaved = MacroText::IntegerAt(words, 3);
-    const bool isSized = controller.widthSaved > 0 && controller.heightSaved > 0;
-    if (isSized &&
+    // A macro comes from a server: a screen that no device has is not asked for, and its points are stretched.
+    const auto isScreenSize = [](int pixels) { return pixels > 0 && pixels <= kLargestScreenPixels; };
+    engine::Device* device = engine::App().FindPort<engine::Device>();
+    if (device && isScreenSize(controller.widthSaved) && isScreenSize(controller.heightSaved) &&
         !SameAspect(controller.widthSaved, controller.heightSaved, engine::Screen().width, engine::Screen().height))
-        engine::ThisDevice().SetResolution(controller.widthSaved, controller.heightSaved, true);
+        device->SetResolution(controller.widthSaved, controller.heightSaved, true);
     controller.NextLine();
     controller.ReadLineOrLoop();
 }

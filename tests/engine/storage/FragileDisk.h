@@ -37,7 +37,6 @@ public:
     std::string Root() const override { return "memory"; }
     bool Exists(const std::string& path) const override { return names_.contains(path); }
     std::vector<Entry> List(const std::string&) const override { return {}; }
-    std::optional<engine::DateTime> CreationTime(const std::string&) const override { return std::nullopt; }
     std::error_code MakeFolders(const std::string&) override { return {}; }
 
     std::error_code Read(const std::string& path, std::string& bytes) const override {

@@ -120,6 +120,9 @@ TEST_F(ReplayJourney, AMacroOfAnotherScreenShapeSwitchesTheScreenToItsOwnFirst) 
     ReplaySystemCheats::ExecuteMacro("Resolution 720 x 1280 @ 60Hz\nWait 0.1\n");
     Wait(0.5);
     EXPECT_TRUE(Calls("system", "setResolution").empty()) << "a screen of the same shape is scaled to";
+    ReplaySystemCheats::ExecuteMacro("Resolution 100000 x 1 @ 60Hz\nWait 0.1\n");
+    Wait(0.5);
+    EXPECT_TRUE(Calls("system", "setResolution").empty()) << "no device has such a screen";
 
     ReplaySystemCheats::ExecuteMacro("Resolution 1080 x 2400 @ 60Hz\nWait 0.1\n");
     Wait(0.5);
