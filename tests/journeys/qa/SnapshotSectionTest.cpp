@@ -39,18 +39,21 @@ protected:
     static std::string Name() { return SaveManager::GetPersistentVariable<std::string>("User", "Name", ""); }
     /// Stores the values now, as the store's timer would.
     static void Store() { SaveManager::Serialize(); }
+    /// Snapshots of the player named "First", then "Second"; the names of all snapshots held.
+    std::vector<std::string> TakeFirstAndSecond() {
+        for (const char* name : {"First", "Second"}) {
+            SetName(name);
+            Store();
+            Tap("snapshotNow");
+        }
+        return Names();
+    }
 };
 
 TEST_F(SnapshotSectionTest, TakeUploadRestoreAndComeBackToThePresentOnANewBranch) {
     Answer("/game/snapshots", R"({"success": 1, "insertId": 77})");
     OpenSection();
-    SetName("First");
-    Store();
-    Tap("snapshotNow");
-    SetName("Second");
-    Store();
-    Tap("snapshotNow");
-    const std::vector<std::string> taken = Names();
+    const std::vector<std::string> taken = TakeFirstAndSecond();
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(TextOf("totalSnapshots"), "Snapshots: 2");
     Game().Shot("/tmp/qa-snapshots.png");
@@ -152,13 +155,7 @@ TEST_F(SnapshotSectionTest, AnUnreadableReplyEndsTheWaitWithAFailureNotice) {
 
 TEST_F(SnapshotSectionTest, ComparesASnapshotWithThePresentOrWithAnotherOnTheClipboard) {
     OpenSection();
-    SetName("First");
-    Store();
-    Tap("snapshotNow");
-    SetName("Second");
-    Store();
-    Tap("snapshotNow");
-    const std::vector<std::string> taken = Names();
+    const std::vector<std::string> taken = TakeFirstAndSecond();
     ASSERT_EQ(taken.size(), 2u);
     SetName("Third");
     Store();
