@@ -22,13 +22,13 @@ constexpr int kPixelsAFrame = 1 << 20;
 /// Pages that are read side by side, each with its pixels in memory.
 std::counting_semaphore<2> decoders(2);
 
-/// Each pixel the mean of a block of four: what the card would sample at half the size.
-engine::Bitmap HalfSize(const engine::Bitmap& page) {
-    engine::Bitmap half((page.width + 1) / 2, (page.height + 1) / 2);
+/// Each pixel the mean of a block of four, the edges' blocks cut short: a page at half its size, of the given sides.
+engine::Bitmap BlockMeans(const engine::Bitmap& page, int width, int height) {
+    engine::Bitmap half(width, height);
     for (int y = 0; y < half.height; ++y) {
-        const int top = 2 * y, bottom = std::min(2 * y + 1, page.height - 1);
+        const int top = std::min(2 * y, page.height - 1), bottom = std::min(2 * y + 1, page.height - 1);
         for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x, right = std::min(2 * x + 1, page.width - 1);
+            const int left = std::min(2 * x, page.width - 1), right = std::min(2 * x + 1, page.width - 1);
             const engine::Pixel* block[] = {&page.At(left, top), &page.At(right, top), &page.At(left, bottom),
                                             &page.At(right, bottom)};
             const auto mean = [&](std::uint8_t engine::Pixel::*channel) {
@@ -43,6 +43,16 @@ engine::Bitmap HalfSize(const engine::Bitmap& page) {
     return half;
 }
 
+/// What the card would sample at half the size.
+engine::Bitmap HalfSize(const engine::Bitmap& page) {
+    return BlockMeans(page, (page.width + 1) / 2, (page.height + 1) / 2);
+}
+
+/// The next smaller size of a page as the card counts it, each side halved and rounded down.
+engine::Bitmap SmallerLevel(const engine::Bitmap& level) {
+    return BlockMeans(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
+}
+
 /// A page that the page reader does not take is decoded whole first.
 std::optional<engine::Bitmap> DecodeWhole(const std::filesystem::path& file, bool isHalved) {
     std::optional<engine::Bitmap> page;
@@ -55,12 +65,19 @@ std::optional<engine::Bitmap> DecodeWhole(const std::filesystem::path& file, boo
     return page;
 }
 
-std::optional<engine::Bitmap> DecodeFile(const std::filesystem::path& file, bool isHalved) {
+std::optional<TextureCache::Decoded> DecodeFile(const std::filesystem::path& file, bool isHalved) {
     decoders.acquire();
     std::optional<engine::Bitmap> page = ReadPage(file, isHalved);
     if (!page) page = DecodeWhole(file, isHalved);
     decoders.release();
-    return page;
+    if (!page) return std::nullopt;
+    // The smaller sizes are made here, beside the game, rather than by the card: the software drivers take longer
+    // to set up their own making of them than the whole page takes to send.
+    TextureCache::Decoded decoded{std::move(*page), {}};
+    const int smallestLevel = isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel;
+    for (int level = 1; level <= smallestLevel; ++level)
+        decoded.smaller.push_back(SmallerLevel(level == 1 ? decoded.page : decoded.smaller.back()));
+    return decoded;
 }
 
 void Update(SDL_Texture& target, const engine::Bitmap& bitmap, const engine::PixelRegion& region) {
@@ -75,14 +92,19 @@ Function GlFunction(const char* name) {
 }
 
 /// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers.
-void AddMipmaps(SDL_Texture& texture, int smallestLevel) {
-    if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+void AddMipmaps(SDL_Texture& texture, const std::vector<engine::Bitmap>& smaller) {
+    if (smaller.empty() || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
     const auto setInteger = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
     const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-    const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
-    if (setInteger && setFloat && generate) {
-        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
-        generate(GL_TEXTURE_2D);
+    const auto setUnpacking = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+    const auto send = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
+    if (setInteger && setFloat && setUnpacking && send) {
+        setUnpacking(GL_UNPACK_ALIGNMENT, 4);
+        setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+        for (int level = 1; const engine::Bitmap& bitmap : smaller)
+            send(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(smaller.size()));
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
     }
@@ -159,21 +181,21 @@ void TextureCache::Settle(Entry& entry, const engine::Texture& texture) {
 bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
     if (entry.decoding.valid()) {
         entry.page = entry.decoding.get();
-        if (entry.page) entry.uploaded = Create(entry.page->width, entry.page->height);
+        if (entry.page) entry.uploaded = Create(entry.page->page.width, entry.page->page.height);
         if (!entry.page) engine::log::Error("data/{}: the image is missing or damaged", texture.File());
         if (!entry.uploaded) {
             entry.isSettled = true;
             return true;
         }
     }
-    const engine::Bitmap& page = *entry.page;
+    const engine::Bitmap& page = entry.page->page;
     if (entry.sentRows < page.height) {
         const int rows = std::min(std::max(kPixelsAFrame / page.width, 1), page.height - entry.sentRows);
         Update(*entry.uploaded, page, {0, entry.sentRows, page.width, rows});
         entry.sentRows += rows;
         return false;
     }
-    AddMipmaps(*entry.uploaded, entry.isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel);
+    AddMipmaps(*entry.uploaded, entry.page->smaller);
     entry.page.reset();
     entry.isSettled = true;
     return true;

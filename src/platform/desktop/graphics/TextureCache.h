@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "platform/desktop/graphics/Sdl.h"
@@ -31,10 +32,16 @@ public:
     /// Drops at once what the last frame did not draw, unless it is still being decoded.
     void ReleaseUnused();
 
+    /// A page read from its file, with the smaller sizes that the card samples when it is drawn small.
+    struct Decoded {
+        engine::Bitmap page;
+        std::vector<engine::Bitmap> smaller;
+    };
+
 private:
     struct Entry {
-        std::future<std::optional<engine::Bitmap>> decoding;
-        std::optional<engine::Bitmap> page;  ///< decoded, while it goes to the card
+        std::future<std::optional<Decoded>> decoding;
+        std::optional<Decoded> page;  ///< decoded, while it goes to the card
         int sentRows = 0;
         SdlPtr<SDL_Texture> uploaded;
         bool isSettled = false;

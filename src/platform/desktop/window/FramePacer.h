@@ -24,7 +24,8 @@ private:
     using Clock = std::chrono::steady_clock;
     static constexpr int kUsualRate = 60;
 
-    Clock::time_point due_ = Clock::now(), lastFrame_ = due_;
+    /// The first frame is due at once: a window waits for nothing before its first picture.
+    Clock::time_point due_ = Clock::time_point::min(), lastFrame_ = Clock::now();
 };
 
 }  // namespace platform
