@@ -12,6 +12,9 @@ constexpr int kPageSize = 1024;
 constexpr int kShelfStep = 8;
 /// Clear pixels around a glyph: one is drawn, for a smooth edge, and one keeps filtering from the neighbours.
 constexpr int kMargin = 2;
+/// What a frame rasterises of the glyphs that can wait, in plain glyphs: a fraction of a millisecond. Growing a glyph
+/// for its outline takes several times as long as drawing it plain.
+constexpr int kWorkPerFrame = 36, kStrokedWork = 6;
 
 float ToQuarters(float pixels) { return std::round(pixels * 4) / 4; }
 
@@ -27,18 +30,29 @@ void Paint(Bitmap& page, const PixelRegion& cell, const GlyphBitmap& glyph) {
 }  // namespace
 
 GlyphPages::GlyphPages() {
-    App().On(Phase::Input).Add(this, [this] { EmptyIfFull(); });
+    App().On(Phase::Input).Add(this, [this] {
+        spent_ = 0;
+        EmptyIfFull();
+    });
 }
 
 const GlyphImage& GlyphPages::Get(Face& face, uint32_t glyph, GlyphRaster raster) {
+    return *Find(face, glyph, raster, false);
+}
+
+const GlyphImage* GlyphPages::GetUnlessBusy(Face& face, uint32_t glyph, GlyphRaster raster) {
+    return Find(face, glyph, raster, true);
+}
+
+const GlyphImage* GlyphPages::Find(Face& face, uint32_t glyph, GlyphRaster raster, bool mayWait) {
     raster.size = ToQuarters(raster.size);
     raster.strokeRadius = ToQuarters(raster.strokeRadius);
-    const auto entry = images_.try_emplace(Key{&face, glyph, raster.size, raster.strokeRadius, raster.shift});
-    if (entry.second) {
-        ++rasterCount_;
-        entry.first->second = Store(face.Rasterise(glyph, raster));
-    }
-    return entry.first->second;
+    const Key key{&face, glyph, raster.size, raster.strokeRadius, raster.shift};
+    if (const auto found = images_.find(key); found != images_.end()) return &found->second;
+    if (mayWait && spent_ >= kWorkPerFrame) return nullptr;
+    spent_ += raster.strokeRadius > 0 ? kStrokedWork : 1;
+    ++rasterCount_;
+    return &images_.emplace(key, Store(face.Rasterise(glyph, raster))).first->second;
 }
 
 GlyphImage GlyphPages::Store(const GlyphBitmap& bitmap) {

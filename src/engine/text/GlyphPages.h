@@ -28,6 +28,9 @@ public:
 
     /// Valid while `Generation` stays the same.
     const GlyphImage& Get(Face& face, uint32_t glyph, GlyphRaster raster);
+    /// The same for a glyph that can wait: null when it has yet to be rasterised and this frame has already
+    /// rasterised its share, so that it is asked for again in a later frame.
+    const GlyphImage* GetUnlessBusy(Face& face, uint32_t glyph, GlyphRaster raster);
     int Generation() const { return generation_; }
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -43,6 +46,7 @@ private:
         int top = 0, height = 0, filled = 0;
     };
 
+    const GlyphImage* Find(Face& face, uint32_t glyph, GlyphRaster raster, bool mayWait);
     GlyphImage Store(const GlyphBitmap& bitmap);
     Shelf& ShelfFor(int width, int height);
     size_t PagesInUse() const { return shelves_.empty() ? 0 : shelves_.back().page + 1; }
@@ -54,6 +58,8 @@ private:
     size_t pageBudget_ = 3;
     bool wasJustEmptied_ = false;
     int generation_ = 0, rasterCount_ = 0;
+    /// The work of this frame's rasterising, in plain glyphs.
+    int spent_ = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ private:
         size_t character = 0;
     };
 
+    /// Whether every glyph of the recipe is rasterised, rasterising those that this frame has time for.
+    static bool IsReady(const ShapedText& text, const TextLayout& layout, const Recipe& recipe);
     std::vector<Letter> Build(const ShapedText& text, const TextLayout& layout, float strokeWidth) const;
 
     RasterSize rasterSize_;

@@ -161,6 +161,38 @@ TEST_F(TextTest, IsSharpAtAnyScreenSizeAndSparesAScaleTweenTheRasterising) {
     EXPECT_TRUE(IsDrawnPixelForPixel());
 }
 
+TEST_F(TextTest, ATextThatComesToRestSharpensOverFramesWhileANewOneIsWholeAtOnce) {
+    ui::RectTransform& shelf = ui::AddRect(root, "shelf");
+    for (int i = 0; i < 12; ++i)
+        ui::AddText(shelf.GetObject(), "title", "Outlined letters")
+            .SetStroke(engine::kBlack, 0.2f)
+            .SetFontSize(float(30 + 4 * i))
+            .SetWrap(false);
+    RunFrames(2);
+    const size_t shown = DrawnQuads();
+
+    shelf.GetObject().SetLocalScale(0.9f);
+    RunFrames();
+    const int before = pages.RasterCount();
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int start = pages.RasterCount();
+        RunFrames();
+        most = std::max(most, pages.RasterCount() - start);
+        ASSERT_EQ(DrawnQuads(), shown) << "frame " << frame;
+    }
+    const int resized = pages.RasterCount() - before;
+    EXPECT_GT(resized, 200);
+    EXPECT_LT(most, resized / 4);
+    EXPECT_TRUE(IsDrawnPixelForPixel());
+
+    shelf.GetObject().SetLocalScale(0.8f);
+    RunFrames(2);
+    ui::AddText(shelf.GetObject(), "new", "New").SetStroke(engine::kBlack, 0.2f);
+    RunFrames();
+    EXPECT_EQ(DrawnQuads(), shown + 6);
+}
+
 TEST_F(TextTest, GlyphPagesAreReusedAndWhatIsShownSurvivesIt) {
     const auto drawnPixels = [] {
         const auto& batch = engine::DrawnFrame().Batches().front();

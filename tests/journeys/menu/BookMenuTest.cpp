@@ -1,3 +1,4 @@
+#include "engine/text/GlyphPages.h"
 #include "shell/content/Catalogues.h"
 #include "shell/menu/BookManager.h"
 #include "story/flow/StoryModeManager.h"
@@ -149,6 +150,20 @@ TEST_F(BookMenu, AClearedBookHasNoPlayButtonAndOpensTheNext) {
     Swipe(1);
     OpenPages(Book(1).guid);
     EXPECT_EQ(TextOf("bookLevels/title"), "Daily Life");
+}
+
+TEST_F(BookMenu, TitlesHeldHalfWaySharpenAndTheShelfAtRestDoesNoWork) {
+    StartAtMenu(1);
+    const engine::Vec2 middle = CenterOf("simpleScrollSnap");
+    Game().Drag(middle, middle - engine::Vec2(100, 0), 0.2);  // the books rest at odd sizes before it lets go
+    Wait(3);
+    const auto rasterised = [] { return engine::App().Service<engine::GlyphPages>().RasterCount(); };
+    const int before = rasterised();
+    Game().TakeStats();
+    Wait(2);
+    EXPECT_EQ(Game().TakeStats().totalAllocations, 0);
+    EXPECT_EQ(rasterised(), before);
+    EXPECT_NEAR(CenterOf("b1").x, 540, 1);
 }
 
 TEST_F(BookMenu, EveryTextFitsInEveryLanguage) {
