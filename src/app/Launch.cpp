@@ -1,7 +1,9 @@
 #include "app/Launch.h"
 
 #include "app/SceneList.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Assets.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/desktop/UdpDatagrams.h"
@@ -13,6 +15,7 @@
 #include "platform/standins/StoreStandIn.h"
 #include "scenes/services/NativeSheets.h"
 #include "scenes/services/StandInSheets.h"
+#include "scenes/splash/SplashScene.h"
 #include "story/guess/GuessStoryController.h"
 
 namespace app {
@@ -66,6 +69,19 @@ void ProvideSharedPorts(engine::Ports& ports) {
 }
 
 }  // namespace
+
+std::vector<std::string> FirstPages() {
+    std::vector<std::string> pages;
+    for (const std::string& name : scenes::SplashAtlases()) {
+        try {
+            const engine::Atlas atlas =
+                engine::Atlas::Parse(name, engine::assets::Read(engine::Atlas::IndexFile(name)));
+            for (const auto& page : atlas.pages) pages.push_back(page->File());
+        } catch (const std::exception&) {  // the sprite library reports it when the scene asks for the atlas
+        }
+    }
+    return pages;
+}
 
 engine::SceneManager::Operation Launch() {
     ProvideSharedPorts(engine::App().AllPorts());

@@ -26,7 +26,7 @@ engine::AppOptions DesktopOptions(const platform::GameWindow& window) {
 }
 
 void Play() {
-    platform::GameWindow window("Pemble", engine::assets::PathOf(""));
+    platform::GameWindow window("Pemble", engine::assets::PathOf(""), app::FirstPages());
     engine::Application application(DesktopOptions(window));
     app::Launch();
     window.Run(application);

@@ -9,6 +9,7 @@
 #include "engine/storage/Assets.h"
 #include "platform/desktop/Screenshots.h"
 #include "platform/desktop/SdlImageDecoder.h"
+#include "platform/desktop/graphics/FramePainter.h"
 #include "platform/desktop/graphics/PageReader.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,6 +19,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr int kSide = 200;
 constexpr Color kBlue{0, 0, 1, 1};
@@ -152,6 +154,47 @@ TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
     folder.Write("atlases/toys.0.png", folder.Read("atlases/toys.0.png").substr(0, 200));
     EXPECT_FALSE(ReadPage(file, true));
     EXPECT_FALSE(ReadPage(folder.Path() / "no such page.png", false));
+}
+
+TEST_F(PicturesTest, PagesDecodedBeforeTheCacheAreTakenOverAtTheirOwnSizeAndTheirFailuresReported) {
+    const Sprite ball = Ball();
+    ASSERT_TRUE(ball);
+    const Texture& page = *ball.Data().frame.texture;
+    const std::string png = folder.Read(page.File());
+    std::vector<TextureCache::HeadStart> early;
+    early.emplace_back(folder.Path(), page.File(), true);
+    early.emplace_back(folder.Path(), page.File(), false);
+    for (const auto& start : early) start.decoding.wait();
+    folder.Write(page.File(), png.substr(0, 60));  // from here on, a decode of the page fails
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    const auto window = Own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "no window");
+    const FramePainter painter(*window, folder.Path());
+    const auto widthOf = [](SDL_Texture* texture) {
+        int width = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    {
+        TextureCache cache(*painter.Renderer(), folder.Path(), std::move(early));
+        SDL_Texture* whole = cache.Get(page);
+        ASSERT_TRUE(whole) << "the decode from before the damage";
+        EXPECT_EQ(widthOf(whole), page.Width());
+        cache.SetScreenScale(0.25f);
+        const Texture sameFile(page.File(), page.Width(), page.Height());
+        SDL_Texture* halved = cache.Get(sameFile);
+        ASSERT_TRUE(halved) << "the half size, left for the first use at that size";
+        EXPECT_EQ(widthOf(halved), (page.Width() + 1) / 2);
+        EXPECT_THAT(errors, IsEmpty());
+    }
+
+    std::vector<TextureCache::HeadStart> damaged;
+    damaged.emplace_back(folder.Path(), page.File(), false);
+    TextureCache cache(*painter.Renderer(), folder.Path(), std::move(damaged));
+    EXPECT_FALSE(cache.Get(page));
+    EXPECT_FALSE(cache.Get(page));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
 }
 
 TEST_F(PicturesTest, MalformedArtFailsTheBakeAndNamesItsFile) {

@@ -49,6 +49,8 @@ void AddSplashImage(SplashScreenController& splash, Node canvas) {
 
 }  // namespace
 
+std::vector<std::string> SplashAtlases() { return {"backdrops", "characters", "ui"}; }
+
 void BuildSplashScene(engine::Object& root) {
     StringT::language = StringT::ForDevice(engine::ThisDevice().Language());
     root.AddChild("TenjinManager").Add<Velomark::VeloFramework::TenjinManager>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 
@@ -7,6 +10,8 @@ namespace scenes {
 
 /// The first scene of the application.
 void BuildSplashScene(engine::Object& root);
+/// The atlases that the splash draws from.
+std::vector<std::string> SplashAtlases();
 
 /// The consent notice, "BasicPackage/GDPR", in a layout for each way of holding the device.
 engine::Template ConsentNoticeTemplate();

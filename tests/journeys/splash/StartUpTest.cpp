@@ -1,11 +1,18 @@
+#include <set>
+
+#include "app/Launch.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "shell/boot/QuobStudio.h"
 #include "support/Journey.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class StartUp : public Journey {
 protected:
@@ -74,6 +81,21 @@ TEST_F(StartUp, AReturningPlayerCanPressPlayWithinFiveSeconds) {
     EXPECT_FALSE(Has("SplashScreenController"));
     WaitUntil([&] { return !HasScene(kLoadingScene); }, "the loading screen to leave");
     EXPECT_EQ(ReadPrefs().Get<int>("MySessions"), 7) << "the splash has run to its end";
+}
+
+TEST_F(StartUp, TheSplashDrawsOnlyThePagesThatTheWindowDecodesWhileItOpens) {
+    AnswerConsent();
+    WriteSave(ReturningPlayer());
+    Start();
+    std::set<std::string> drawn;
+    while (Game().SceneNames() == std::vector<std::string>{"Splash"}) {
+        for (const auto& batch : engine::DrawnFrame().Batches())
+            if (batch.texture && !batch.texture->File().empty()) drawn.insert(batch.texture->File());
+        Game().RunFrame();
+    }
+    ASSERT_THAT(drawn, Not(IsEmpty()));
+    const std::vector<std::string> first = app::FirstPages();
+    for (const std::string& page : drawn) EXPECT_THAT(first, Contains(page));
 }
 
 TEST_F(StartUp, TheNoticeAndTheGateFitInEveryLanguage) {

@@ -11,8 +11,9 @@ SdlPtr<SDL_Renderer> OpenGlRenderer(SDL_Window& window) {
 
 }  // namespace
 
-FramePainter::FramePainter(SDL_Window& window, const std::filesystem::path& dataFolder)
-    : renderer_(OpenGlRenderer(window)), textures_(*renderer_, dataFolder) {
+FramePainter::FramePainter(SDL_Window& window, const std::filesystem::path& dataFolder,
+                           std::vector<TextureCache::HeadStart> headStarts)
+    : renderer_(OpenGlRenderer(window)), textures_(*renderer_, dataFolder, std::move(headStarts)) {
     SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlending());
 }
 

@@ -13,7 +13,8 @@ namespace platform {
 class FramePainter : public engine::TextureLoader {
 public:
     /// Throws when the window cannot be drawn on with OpenGL.
-    FramePainter(SDL_Window& window, const std::filesystem::path& dataFolder);
+    FramePainter(SDL_Window& window, const std::filesystem::path& dataFolder,
+                 std::vector<TextureCache::HeadStart> headStarts = {});
 
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     bool Prepare(const engine::Texture& page) override { return textures_.Prepare(page); }

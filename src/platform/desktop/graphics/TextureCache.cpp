@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <semaphore>
 #include <sstream>
@@ -118,6 +119,16 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+TextureCache::HeadStart::HeadStart(const std::filesystem::path& dataFolder, std::string file, bool isHalved)
+    : file(std::move(file)),
+      isHalved(isHalved),
+      decoding(std::async(std::launch::async, DecodeFile, dataFolder / this->file, isHalved)) {}
+
+TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path dataFolder, std::vector<HeadStart> headStarts)
+    : renderer_(renderer), dataFolder_(std::move(dataFolder)), headStarts_(std::move(headStarts)) {}
+
+TextureCache::~TextureCache() = default;
+
 bool TextureCache::Prepare(const engine::Texture& page) {
     Entry& entry = Want(page);
     if (entry.isSettled) return true;
@@ -143,6 +154,8 @@ void TextureCache::EndFrame() {
     hasUploadedThisFrame_ = false;
     for (auto& [id, entry] : entries_) ++entry.idleFrames;
     std::erase_if(entries_, [](const auto& item) { return item.second.idleFrames > kIdleFramesBeforeRelease; });
+    for (HeadStart& start : headStarts_) ++start.idleFrames;
+    std::erase_if(headStarts_, [](const HeadStart& start) { return start.idleFrames > kIdleFramesBeforeRelease; });
 }
 
 void TextureCache::ReleaseUnused() {
@@ -152,6 +165,9 @@ void TextureCache::ReleaseUnused() {
             entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         return entry.idleFrames > 1 && !isDecoding;
     });
+    std::erase_if(headStarts_, [](const HeadStart& start) {
+        return start.idleFrames > 1 && start.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 TextureCache::Entry& TextureCache::Want(const engine::Texture& texture) {
@@ -159,7 +175,15 @@ TextureCache::Entry& TextureCache::Want(const engine::Texture& texture) {
     Entry& entry = place->second;
     if (isNew && !texture.File().empty()) {
         entry.isHalved = isScreenSmall_;
-        entry.decoding = std::async(std::launch::async, DecodeFile, dataFolder_ / texture.File(), entry.isHalved);
+        const auto start = std::ranges::find_if(headStarts_, [&](const HeadStart& start) {
+            return start.file == texture.File() && start.isHalved == entry.isHalved;
+        });
+        if (start != headStarts_.end()) {
+            entry.decoding = std::move(start->decoding);
+            headStarts_.erase(start);
+        } else {
+            entry.decoding = std::async(std::launch::async, DecodeFile, dataFolder_ / texture.File(), entry.isHalved);
+        }
     }
     entry.idleFrames = 0;
     return entry;

@@ -17,13 +17,16 @@ SDL_BlendMode PremultipliedBlending();
 /// The engine's textures on the graphics card. Each comes when it is first wanted and goes once it has lain unused.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer& renderer, std::filesystem::path dataFolder)
-        : renderer_(renderer), dataFolder_(std::move(dataFolder)) {}
+    struct HeadStart;
+
+    TextureCache(SDL_Renderer& renderer, std::filesystem::path dataFolder, std::vector<HeadStart> headStarts = {});
+    ~TextureCache();
 
     /// The screen's size against the design's, where the art is drawn at its design size. Pages read from now on come
     /// at half their size while the screen is at most half the design's size across and down, as the card would never
     /// sample them at their full size there.
-    void SetScreenScale(float scale) { isScreenSmall_ = scale <= 0.5f; }
+    void SetScreenScale(float scale) { isScreenSmall_ = HalvesPagesAt(scale); }
+    static bool HalvesPagesAt(float scale) { return scale <= 0.5f; }
     /// See engine::TextureLoader.
     bool Prepare(const engine::Texture& page);
     /// Up to date, waiting for the decoder if need be. Null, after one logged error, for a page that cannot be read.
@@ -36,6 +39,17 @@ public:
     struct Decoded {
         engine::Bitmap page;
         std::vector<engine::Bitmap> smaller;
+    };
+    /// A page whose decoding began before there was a cache, while the window opened. Its first use at that size
+    /// takes it over; another size decodes afresh.
+    struct HeadStart {
+        /// Starts decoding the page `file` of the data folder beside the caller.
+        HeadStart(const std::filesystem::path& dataFolder, std::string file, bool isHalved);
+
+        std::string file;
+        bool isHalved;
+        std::future<std::optional<Decoded>> decoding;
+        int idleFrames = 0;
     };
 
 private:
@@ -59,6 +73,7 @@ private:
     SDL_Renderer& renderer_;
     std::filesystem::path dataFolder_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<HeadStart> headStarts_;  ///< not yet taken over
     bool isScreenSmall_ = false;
     bool hasUploadedThisFrame_ = false;
 };

@@ -124,22 +124,36 @@ private:
     double startCpu_ = 0, paintedCpu_ = 0;
 };
 
+/// The first pages, at the size that the window about to open will want. Opening it takes longer than decoding them.
+std::vector<TextureCache::HeadStart> StartDecoding(const std::filesystem::path& dataFolder,
+                                                   const std::vector<std::string>& pages) {
+    const SDL_Point size = WindowSizeFor(0, kPhone.width, kPhone.height);
+    const bool isHalved = TextureCache::HalvesPagesAt(ScaleOf({.width = size.x, .height = size.y}));
+    std::vector<TextureCache::HeadStart> starts;
+    for (const std::string& page : pages) starts.emplace_back(dataFolder, page, isHalved);
+    return starts;
+}
+
 }  // namespace
 
 struct GameWindow::Display {
-    Display(const char* title, const std::filesystem::path& dataFolder)
-        : window(OpenPortraitWindow(title)), painter(std::make_shared<FramePainter>(*window, dataFolder)) {}
+    Display(const char* title, const std::filesystem::path& dataFolder, const std::vector<std::string>& firstPages) {
+        auto headStarts = StartDecoding(dataFolder, firstPages);
+        window = OpenPortraitWindow(title);
+        painter = std::make_shared<FramePainter>(*window, dataFolder, std::move(headStarts));
+    }
 
     SdlVideo video;
     SdlPtr<SDL_Window> window;
     std::shared_ptr<FramePainter> painter;
 };
 
-GameWindow::GameWindow(const char* title, const std::filesystem::path& dataFolder) {
+GameWindow::GameWindow(const char* title, const std::filesystem::path& dataFolder,
+                       const std::vector<std::string>& firstPages) {
     RequireDesktop();
     ReturnLargeBlocks();
     SetHints();
-    display_ = std::make_unique<Display>(title, dataFolder);
+    display_ = std::make_unique<Display>(title, dataFolder, firstPages);
     display_->painter->SetScreenScale(ScaleOf(Screen()));
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Application.h"
 
@@ -12,8 +14,10 @@ struct ScreenRequest;
 /// A resizable portrait window that behaves as a phone's screen. It must outlive the application that it shows.
 class GameWindow {
 public:
-    /// Throws, with one line that says why, when there is no display to open it on.
-    GameWindow(const char* title, const std::filesystem::path& dataFolder);
+    /// Throws, with one line that says why, when there is no display to open it on. The pages, files of the data
+    /// folder that the first frame is known to draw, decode while the window opens.
+    GameWindow(const char* title, const std::filesystem::path& dataFolder,
+               const std::vector<std::string>& firstPages = {});
     ~GameWindow();
 
     engine::ScreenInfo Screen() const;
