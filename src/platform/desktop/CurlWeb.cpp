@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlWeb.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -18,6 +19,59 @@ using engine::WebResult;
 constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 constexpr long kMaxRedirects = 10;
 constexpr const char* kProtocols = "http,https";
+
+/// libcurl's functions. The library, with the dozens of libraries that it needs, is opened at the first request that
+/// goes out rather than with the game, whose start it would slow down.
+struct Curl {
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_nextheader) easy_nextheader;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_strerror) multi_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+/// Null when the library is missing or cannot start.
+const Curl* OpenCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool isComplete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            isComplete = isComplete && function;
+        };
+        Curl found{};
+        find(found.easy_init, "curl_easy_init");
+        find(found.easy_cleanup, "curl_easy_cleanup");
+        find(found.easy_setopt, "curl_easy_setopt");
+        find(found.easy_getinfo, "curl_easy_getinfo");
+        find(found.easy_nextheader, "curl_easy_nextheader");
+        find(found.easy_strerror, "curl_easy_strerror");
+        find(found.multi_init, "curl_multi_init");
+        find(found.multi_cleanup, "curl_multi_cleanup");
+        find(found.multi_add_handle, "curl_multi_add_handle");
+        find(found.multi_remove_handle, "curl_multi_remove_handle");
+        find(found.multi_perform, "curl_multi_perform");
+        find(found.multi_info_read, "curl_multi_info_read");
+        find(found.multi_strerror, "curl_multi_strerror");
+        find(found.slist_append, "curl_slist_append");
+        find(found.slist_free_all, "curl_slist_free_all");
+        const auto globalInit = reinterpret_cast<decltype(&curl_global_init)>(dlsym(library, "curl_global_init"));
+        if (!isComplete || !globalInit || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return found;
+    }();
+    return curl ? &*curl : nullptr;
+}
 
 bool BreaksLine(std::string_view text) { return text.find_first_of({"\r\n\0", 3}) != std::string_view::npos; }
 
@@ -37,38 +91,43 @@ const char* Objection(const WebRequest& request) {
 /// One request, from its start until its reply is handed over.
 class CurlWeb::Transfer {
 public:
-    Transfer(CURLM* multi, const WebRequest& request, std::function<void(WebReply)> onDone)
-        : multi_(multi), onDone_(std::move(onDone)) {
-        const char* objection = easy_ ? Objection(request) : "Out of memory";
+    /// Without the library, or with an objection to the request, it fails at once.
+    Transfer(const Curl* curl, CURLM* multi, const WebRequest& request, std::function<void(WebReply)> onDone)
+        : curl_(curl), multi_(multi), onDone_(std::move(onDone)) {
+        const char* objection = Objection(request);
+        if (!objection && !curl_) objection = "The web library cannot be loaded";
+        if (!objection) easy_ = curl_->easy_init();
+        if (!objection && !easy_) objection = "Out of memory";
         if (objection) {
             Fail(objection);
             return;
         }
         SetConnection(request);
         SetContent(request);
-        if (const CURLMcode code = curl_multi_add_handle(multi_, easy_)) Fail(curl_multi_strerror(code));
+        if (const CURLMcode code = curl_->multi_add_handle(multi_, easy_)) Fail(curl_->multi_strerror(code));
     }
 
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
+        if (!easy_) return;
+        curl_->multi_remove_handle(multi_, easy_);
+        curl_->easy_cleanup(easy_);
+        curl_->slist_free_all(headers_);
     }
 
     bool IsDone() const { return reply_.IsDone(); }
     void HandOver() { onDone_(std::move(reply_)); }
 
     void Finish(CURLcode code) {
-        if (code != CURLE_OK) return Fail(curl_easy_strerror(code));
+        if (code != CURLE_OK) return Fail(curl_->easy_strerror(code));
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         reply_.status = static_cast<int>(status);
         reply_.result = status < 400 ? WebResult::Success : WebResult::ProtocolError;
         if (!reply_.Succeeded()) reply_.error = fmt::format("HTTP {}", status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));)
+        for (curl_header* header = nullptr; (header = curl_->easy_nextheader(easy_, CURLH_HEADER, -1, header));)
             reply_.headers.emplace_back(header->name, header->value);
     }
 
@@ -76,30 +135,30 @@ private:
     void Fail(std::string error) { reply_ = {.result = WebResult::ConnectionError, .error = std::move(error)}; }
 
     void SetConnection(const WebRequest& request) {
-        curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
-        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_.body);
-        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl_->easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+        curl_->easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_->easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_->easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_->easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_->easy_setopt(easy_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_->easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_->easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
+        curl_->easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+        curl_->easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Receive);
+        curl_->easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_.body);
+        curl_->easy_setopt(easy_, CURLOPT_PRIVATE, this);
     }
 
     void SetContent(const WebRequest& request) {
         headers_ =
-            curl_slist_append(headers_, "Expect:");  // or a large body waits for a go-ahead that few servers send
+            curl_->slist_append(headers_, "Expect:");  // or a large body waits for a go-ahead that few servers send
         for (const auto& [name, value] : request.headers)
-            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+            headers_ = curl_->slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+        curl_->easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         if (request.method == "GET") return;
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.data());
-        if (request.method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_->easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_->easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body.data());
+        if (request.method != "POST") curl_->easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* destination) {
@@ -109,8 +168,9 @@ private:
         return count;
     }
 
+    const Curl* curl_;
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     WebReply reply_;
     std::function<void(WebReply)> onDone_;
@@ -120,9 +180,9 @@ CurlWeb::CurlWeb() = default;
 CurlWeb::~CurlWeb() = default;
 
 void CurlWeb::Start(const WebRequest& request, std::function<void(WebReply)> onDone) {
-    [[maybe_unused]] static const CURLcode kLibrary = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (!multi_) multi_ = {curl_multi_init(), curl_multi_cleanup};
-    transfers_.push_back(std::make_unique<Transfer>(multi_.get(), request, std::move(onDone)));
+    const Curl* curl = Objection(request) ? nullptr : OpenCurl();
+    if (curl && !multi_) multi_ = {curl->multi_init(), curl->multi_cleanup};
+    transfers_.push_back(std::make_unique<Transfer>(curl, multi_.get(), request, std::move(onDone)));
 }
 
 void CurlWeb::Poll() {
@@ -137,11 +197,13 @@ void CurlWeb::Poll() {
 }
 
 void CurlWeb::Advance() {
+    if (!multi_) return;  // only the requests that failed at once
+    const Curl* curl = OpenCurl();
     int count = 0;
-    curl_multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+    curl->multi_perform(multi_.get(), &count);
+    while (const CURLMsg* message = curl->multi_info_read(multi_.get(), &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->Finish(message->data.result);
     }
 }
