@@ -1,7 +1,6 @@
 #include "platform/desktop/Screenshots.h"
 
-#include <SDL_image.h>
-
+#include "platform/desktop/ImageLibrary.h"
 #include "platform/desktop/graphics/FramePainter.h"
 
 namespace platform {
@@ -48,7 +47,8 @@ void Screenshots::Save(const engine::DrawList& frame, const std::filesystem::pat
     const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32,
                                                                 PitchOf(shot), SDL_PIXELFORMAT_RGBA32),
                              "no memory for the picture");
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
+    const ImageLibrary* library = OpenImageLibrary();
+    if (!library || library->savePng(surface.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
 #include "platform/desktop/SdlImageDecoder.h"
 
-#include <SDL_image.h>
-
 #include <limits>
 
+#include "platform/desktop/ImageLibrary.h"
 #include "platform/desktop/graphics/Sdl.h"
 
 namespace platform {
@@ -18,10 +17,12 @@ const char* FormatOf(std::string_view bytes) {
 }
 
 SdlPtr<SDL_Surface> Load(std::string_view bytes) {
-    [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const char* format = FormatOf(bytes);
     if (!format || bytes.size() > std::numeric_limits<int>::max()) return nullptr;
-    return SdlPtr<SDL_Surface>(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE, format));
+    const ImageLibrary* library = OpenImageLibrary();
+    if (!library) return nullptr;
+    return SdlPtr<SDL_Surface>(
+        library->loadTyped(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE, format));
 }
 
 }  // namespace
