@@ -76,7 +76,7 @@ std::vector<std::string> FirstPages() {
         try {
             const engine::Atlas atlas =
                 engine::Atlas::Parse(name, engine::assets::Read(engine::Atlas::IndexFile(name)));
-            for (const auto& page : atlas.pages) pages.push_back(page->File());
+            if (!atlas.pages.empty()) pages.push_back(atlas.pages.front()->File());
         } catch (const std::exception&) {  // the sprite library reports it when the scene asks for the atlas
         }
     }

@@ -12,6 +12,7 @@ namespace app {
 engine::SceneManager::Operation Launch();
 
 /// The atlas pages, as files of the data folder, that the first scene draws: the window decodes them while it opens.
+/// The splash's sprites lie on the first page of each of its atlases, which holds nothing else.
 std::vector<std::string> FirstPages();
 
 }  // namespace app

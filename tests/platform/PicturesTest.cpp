@@ -36,12 +36,26 @@ protected:
 
     /// Bakes an atlas of one sprite. Empty when the tool fails.
     Sprite Bake(const std::string& attributes, const std::string& art) {
-        folder.Write("toy.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, art));
+        const std::optional<Atlas> atlas = BakeAtlas({{"toy", attributes, art}});
+        return atlas ? atlas->sprites.at("toys/toy") : Sprite();
+    }
+
+    struct Art {
+        std::string name, attributes, art;
+    };
+    /// Nothing when the tool fails.
+    std::optional<Atlas> BakeAtlas(const std::vector<Art>& drawings) {
+        std::string files;
+        for (const auto& [name, attributes, art] : drawings) {
+            folder.Write(name + ".svg",
+                         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, art));
+            files += fmt::format(" '{}.svg'", name);
+        }
         const auto tool = std::filesystem::path(assets::PathOf("../bake_atlas"));
         const auto command =
-            fmt::format("cd '{}' && '{}' atlases/toys.atlas toy.svg 2>errors", folder.Path().string(), tool.string());
-        if (std::system(command.c_str()) != 0) return {};
-        return Atlas::Parse("toys", folder.Read("atlases/toys.atlas")).sprites.at("toys/toy");
+            fmt::format("cd '{}' && '{}' atlases/toys.atlas{} 2>errors", folder.Path().string(), tool.string(), files);
+        if (std::system(command.c_str()) != 0) return std::nullopt;
+        return Atlas::Parse("toys", folder.Read("atlases/toys.atlas"));
     }
 
     /// A red disc of radius 30 that stands on its pivot.
@@ -197,11 +211,25 @@ TEST_F(PicturesTest, PagesDecodedBeforeTheCacheAreTakenOverAtTheirOwnSizeAndThei
     EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
 }
 
+TEST_F(PicturesTest, TheSpritesOfTheFirstPictureGetAFirstPageOfTheirOwn) {
+    const std::string disc = R"(<circle cx="20" cy="20" r="20" fill="red"/>)";
+    const std::optional<Atlas> atlas = BakeAtlas({{"large", R"(viewBox="0 0 400 400")", disc},
+                                                  {"splash", R"(viewBox="0 0 40 40" data-page="first")", disc},
+                                                  {"small", R"(viewBox="0 0 40 40")", disc}});
+    ASSERT_TRUE(atlas) << folder.Read("errors");
+    ASSERT_EQ(atlas->pages.size(), 2u);
+    EXPECT_EQ(atlas->sprites.at("toys/splash").Data().frame.texture, atlas->pages[0]);
+    EXPECT_LT(atlas->pages[0]->Width() * atlas->pages[0]->Height(), 100 * 100) << "no room for the large one";
+    for (const char* other : {"toys/large", "toys/small"})
+        EXPECT_EQ(atlas->sprites.at(other).Data().frame.texture, atlas->pages[1]) << other;
+}
+
 TEST_F(PicturesTest, MalformedArtFailsTheBakeAndNamesItsFile) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(width="9" height="9")", ""},
         {R"(viewBox="0 0 9 9" data-slice="5 0 5 0")", ""},
         {R"(viewBox="0 0 9 9" data-rim="wide")", ""},
+        {R"(viewBox="0 0 9 9" data-page="last")", ""},
         {R"(viewBox="0 0 9 9")", "<g>"},
     };
     for (const auto& [attributes, art] : cases) {

@@ -47,6 +47,7 @@ BakedSprite::BakedSprite(const std::filesystem::path& file) : name_(file.stem().
     picture_.image = std::move(drawing.image);
     ChoosePadding();
     if (rimWidth_ > 0) AddRim();
+    for (Tile* tile : Tiles()) tile->isOnFirstPage = drawing.isOnFirstPage;
 }
 
 /// A clear margin keeps edges smooth, but would show as a seam between repeats. What may be drawn either way is kept

@@ -37,6 +37,15 @@ std::vector<float> Numbers(const std::string& tag, const std::string& attribute,
     return numbers;
 }
 
+/// The text of an attribute; empty when the tag lacks it.
+std::string Text(const std::string& tag, const std::string& attribute) {
+    const std::string opening = attribute + "=\"";
+    const std::size_t found = tag.find(opening);
+    if (found == std::string::npos) return {};
+    const std::size_t start = found + opening.size();
+    return tag.substr(start, tag.find('"', start) - start);
+}
+
 float Number(const std::string& tag, const std::string& attribute, float otherwise) {
     const std::vector<float> numbers = Numbers(tag, attribute, 1);
     return numbers.empty() ? otherwise : numbers[0];
@@ -90,8 +99,14 @@ Drawing ReadDrawing(const std::filesystem::path& file) {
     const float scale = Number(tag, "data-scale", 1);
     if (scale <= 0) throw std::runtime_error("data-scale must be above 0");
 
-    Drawing drawing{
-        {view[0], view[1], view[2], view[3]}, Numbers(tag, "data-slice", 4), Number(tag, "data-rim", 0), {}};
+    const std::string page = Text(tag, "data-page");
+    if (!page.empty() && page != "first") throw std::runtime_error("data-page can only be \"first\"");
+
+    Drawing drawing{{view[0], view[1], view[2], view[3]},
+                    Numbers(tag, "data-slice", 4),
+                    Number(tag, "data-rim", 0),
+                    page == "first",
+                    {}};
     CheckSlice(drawing);
     const auto pixels = [scale](float length) { return std::to_string(std::max(1L, std::lround(length * scale))); };
     drawing.image = DecodePng(OutputOf({"rsvg-convert", "-w", pixels(view[2]), "-h", pixels(view[3]), file.string()}));

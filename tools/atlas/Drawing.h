@@ -17,6 +17,8 @@ struct Drawing {
     Box bounds;
     std::vector<float> slice;  ///< left, top, right, bottom; or none
     float rim = 0;
+    /// Whether it goes on its atlas's first page, with the other sprites of the game's first picture.
+    bool isOnFirstPage = false;
     Image image;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace atlas {
@@ -44,7 +45,7 @@ private:
 };
 
 /// The width of a roughly square page for all the tiles.
-int PageWidth(const std::vector<Tile*>& tiles) {
+int PageWidth(std::span<Tile* const> tiles) {
     int widest = 0;
     double area = 0;
     for (const Tile* tile : tiles) {
@@ -63,18 +64,26 @@ void Paint(const Tile& tile, Image& page) {
                 image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
 }
 
-}  // namespace
-
-std::vector<Image> Pack(std::vector<Tile*> tiles) {
-    std::ranges::stable_sort(tiles, std::greater(), [](const Tile* tile) { return tile->image.height; });
-    const int width = PageWidth(tiles);
-    std::vector<Skyline> skylines;
+/// Places the tiles on new pages of their own, after those that the skylines already hold.
+void PackOnNewPages(std::span<Tile* const> tiles, std::vector<Skyline>& skylines) {
+    if (tiles.empty()) return;
+    const int width = PageWidth(tiles), firstPage = static_cast<int>(skylines.size());
     for (Tile* tile : tiles) {
-        tile->page = 0;
+        tile->page = firstPage;
         while (tile->page < std::ssize(skylines) && !skylines[tile->page].Place(*tile)) ++tile->page;
         if (tile->page == std::ssize(skylines) && !skylines.emplace_back(width).Place(*tile))
             throw std::runtime_error("a sprite is larger than a page");
     }
+}
+
+}  // namespace
+
+std::vector<Image> Pack(std::vector<Tile*> tiles) {
+    std::ranges::stable_sort(tiles, std::greater(), [](const Tile* tile) { return tile->image.height; });
+    const auto others = std::ranges::stable_partition(tiles, &Tile::isOnFirstPage).begin();
+    std::vector<Skyline> skylines;
+    PackOnNewPages({tiles.begin(), others}, skylines);
+    PackOnNewPages({others, tiles.end()}, skylines);
 
     std::vector<Image> pages;
     for (const Skyline& skyline : skylines) pages.push_back(skyline.BlankPage());

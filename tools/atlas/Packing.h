@@ -15,10 +15,13 @@ struct Tile {
     Image image;
     /// Whether the padding repeats the picture's edge pixels, so that copies drawn side by side show no seam.
     bool extendsSideways = false, extendsUpAndDown = false;
+    /// Whether it goes on the first pages, which hold none but such tiles.
+    bool isOnFirstPage = false;
     int page = 0, x = 0, y = 0;
 };
 
-/// Gives every tile its place and returns the painted pages. Throws when a tile is larger than a page.
+/// Gives every tile its place and returns the painted pages, those of the tiles that go on the first page first. Throws
+/// when a tile is larger than a page.
 std::vector<Image> Pack(std::vector<Tile*> tiles);
 
 }  // namespace atlas

@@ -10,7 +10,7 @@ namespace scenes {
 
 /// The first scene of the application.
 void BuildSplashScene(engine::Object& root);
-/// The atlases that the splash draws from.
+/// The atlases that the splash draws from. The art puts the sprites that it draws on the first page of each.
 std::vector<std::string> SplashAtlases();
 
 /// The consent notice, "BasicPackage/GDPR", in a layout for each way of holding the device.

@@ -2,7 +2,7 @@
 from kit import *
 
 
-def tile(name, w, h, *art): sprite(f"backdrops/{name}", *art, bounds=(0, 0, w, h))
+def tile(name, w, h, *art, first=False): sprite(f"backdrops/{name}", *art, bounds=(0, 0, w, h), first=first)
 def ground(colour): return rect(-10, -10, 600, 600, 0, colour, 0)
 
 def cloud_row(colour, puffs):
@@ -15,17 +15,17 @@ def generate():
     tile("panelling", 240, 240, ground(TEAL), stroke("M60-10V250M180-10V250", shade(TEAL), 4))
     checks = (rect(v, -10, 45, 300, 0, CORAL, 0, alpha=.2) + rect(-10, v, 300, 45, 0, CORAL, 0, alpha=.2) for v in (22, 112, 202))
     tile("gingham", 270, 270, ground(PAPER), *checks)
-    tile("sparkles", 360, 240, *(spark(x + u, y, 11, WHITE) for x, y in [(45, 60), (135, 180)] for u in (0, 180)))
-    tile("garland", 772, 96, *(at(x, 6, garland(772, 2)) for x in (-772, 0, 772)))
+    tile("sparkles", 360, 240, *(spark(x + u, y, 11, WHITE) for x, y in [(45, 60), (135, 180)] for u in (0, 180)), first=True)
+    tile("garland", 772, 96, *(at(x, 6, garland(772, 2)) for x in (-772, 0, 772)), first=True)
     tile("shelf", 120, 90, rect(-10, 56, 140, 32, 0, INK, 0, alpha=.18), rect(-10, 3, 140, 54, 0, OAK, 5), rect(-10, 6, 140, 14, 0, light(OAK), 0))
     flap = f"M-60 3V51{scallops(5, 60, 22)}V3Z"
     tile("flap", 180, 88, at(0, 10, path(flap, INK, 0, alpha=.18)), path(flap, CORAL, 5), stroke("M7 28H180", CREAM, 4, dash="16 14"))
     tile("awning-stripes", 240, 120, ground(light(CORAL)), rect(120, -10, 120, 140, 0, CORAL, 0))
     tile("cloud-bank", 720, 400, cloud_row(light(light(MINT)), [(60, 110, 96), (220, 140, 84), (400, 116, 110), (550, 140, 70), (660, 150, 64)]),
-         cloud_row(CREAM, [(0, 220, 80), (150, 200, 104), (310, 236, 84), (450, 226, 72), (590, 196, 100)]))
-    sprite("backdrops/cloud", cloud(), scale=1.5)
-    sprite("backdrops/halo", dot(0, 0, 380, WHITE, alpha=.2), dot(0, 0, 310, WHITE, alpha=.24))
-    sprite("backdrops/open-book", open_book())
+         cloud_row(CREAM, [(0, 220, 80), (150, 200, 104), (310, 236, 84), (450, 226, 72), (590, 196, 100)]), first=True)
+    sprite("backdrops/cloud", cloud(), scale=1.5, first=True)
+    sprite("backdrops/halo", dot(0, 0, 380, WHITE, alpha=.2), dot(0, 0, 310, WHITE, alpha=.24), first=True)
+    sprite("backdrops/open-book", open_book(), first=True)
 
 @drawing
 def open_book():

@@ -7,6 +7,7 @@ FRAME = (-205, -280, 410, 296)
 def generate():
     poses = {"pemble-content": partial(pemble, "content"), "pemble-puzzled": partial(pemble, "puzzled"), "odile": odile, "burdock": burdock}
     for name, draw in poses.items():
-        sprite(f"characters/{name}", draw(), bounds=FRAME, scale=1.5)
-        sprite(f"characters/{name}-blink", draw(blink=True), bounds=FRAME, scale=1.5)
+        first = name == "pemble-content"  # on the splash
+        sprite(f"characters/{name}", draw(), bounds=FRAME, scale=1.5, first=first)
+        sprite(f"characters/{name}-blink", draw(blink=True), bounds=FRAME, scale=1.5, first=first)
     sprite("characters/pemble-delighted", pemble("delighted"), bounds=FRAME, scale=1.5)

@@ -4,9 +4,10 @@ from kit import *
 BUTTON_COLOURS = dict(butter=BUTTER, leaf=LEAF, mint=MINT, cream=CREAM, coral=CORAL, sky=SKY, lilac=LILAC, berry=BERRY, locked="#E6D8CC")
 
 
-def stretchy(name, size, border, *art, drop=0):
+def stretchy(name, size, border, *art, drop=0, first=False):
     """A nine-slice square drawn about its middle, with `drop` more at the bottom for its shadow."""
-    sprite(f"ui/{name}", *art, bounds=(-size // 2, -size // 2, size, size + drop), borders=(border, border, border, border + drop), scale=1.5)
+    sprite(f"ui/{name}", *art, bounds=(-size // 2, -size // 2, size, size + drop), borders=(border, border, border, border + drop), scale=1.5,
+           first=first)
 
 def square(size, r, *style, **more): return rect(-size / 2, -size / 2, size, size, r, *style, **more)
 def drop_shadow(size, r, drop): return at(0, drop, square(size, r, INK, 0, alpha=.18))
@@ -27,8 +28,8 @@ def surfaces():
     stretchy("card", 80, 36, square(75, 32, WHITE))
     stretchy("pill", 84, 41, drop_shadow(78, 39, 8), square(78, 39, WHITE, 5), drop=8)
     stretchy("input", 80, 36, square(75, 30, shade(PAPER), 0), rect(-37, -28, 74, 65, 26, WHITE, 0), square(75, 30, "none", 4))
-    stretchy("track", 52, 25, square(47, 23.5, WHITE))
-    stretchy("fill", 36, 17, square(36, 18, WHITE, 0))
+    stretchy("track", 52, 25, square(47, 23.5, WHITE), first=True)
+    stretchy("fill", 36, 17, square(36, 18, WHITE, 0), first=True)
     stretchy("rounded", 72, 34, square(72, 32, WHITE, 0))
     stretchy("badge", 64, 31, square(58, 29, CORAL, 5))
     sprite("ui/circle", dot(0, 0, 128, WHITE), bounds=(-129, -129, 258, 258))
@@ -54,13 +55,13 @@ def knobs():
     sprite("ui/heart", heart(0, 3, 34, WHITE, 0), bounds=(-36, -36, 72, 72))
 
 def effects():
-    sprite("ui/sparkle", spark(0, 0, 40, WHITE))
+    sprite("ui/sparkle", spark(0, 0, 40, WHITE), first=True)
     sprite("ui/star", path(poly(star_points(36)), WHITE, 0), bounds=(-40, -40, 80, 80))
     sprite("ui/confetti", rect(-14, -8, 28, 16, 5, WHITE, 0))
     sprite("ui/glow", glow(0, 0, 128), bounds=(-128, -128, 256, 256))
     rays = (path(poly(rounded([(0, 0), polar(250, a - 8), polar(250, a + 8)], 22)), WHITE, 0) for a in range(0, 360, 30))
     sprite("ui/rays", *rays, bounds=(-256, -256, 512, 512))
-    sprite("ui/shadow", oval(0, 0, 108, 16, "#8A3F4A", 0, alpha=.2))
+    sprite("ui/shadow", oval(0, 0, 108, 16, "#8A3F4A", 0, alpha=.2), first=True)
 
 def hand():
     """A pointing mitten, whose fingertip is at the middle of the sprite."""
@@ -75,13 +76,13 @@ def logo():
                + "M78-68V18a39 40 0 1 0 0-1M191-68V36q0 22 18 22" + e(272))
     gleams = stroke("M-275-20V-50M75-60V-44M188-60V-36M-168-6q6-10 16-14M244-6q6-10 16-14", light(light(BUTTER)), 6)
     word = at(0, 12, stroke(letters, INK, 46)) + stroke(letters, INK, 46) + stroke(letters, BUTTER, 25) + gleams
-    sprite("ui/logo", at(-6, 0, word, at(-268, -72, ACORN_CAP, turn=-18, s=.95)), bounds=(-345, -160, 690, 260), scale=1.4)
+    sprite("ui/logo", at(-6, 0, word, at(-268, -72, ACORN_CAP, turn=-18, s=.95)), bounds=(-345, -160, 690, 260), scale=1.4, first=True)
 
 def studio():
     """The studio's seal: an acorn in a stitched ring."""
     nut = puff("M-40 0C-42 46-10 70 0 76C10 70 42 46 40 0Z", OAK, (-18, 22), 5) + stroke("M-20 20q-2 18 8 32", light(OAK), 5)
     ring = dot(0, 0, 96, CREAM, 5) + oval(0, 0, 80, 80, "none", 3.5, light(WALNUT), dash="9 11")
-    sprite("ui/studio", ring, at(0, 4, nut, at(0, 8, ACORN_CAP, s=.74), s=.9), scale=1.5)
+    sprite("ui/studio", ring, at(0, 4, nut, at(0, 8, ACORN_CAP, s=.74), s=.9), scale=1.5, first=True)
 
 def generate():
     for draw in (buttons, stitches, surfaces, banners, knobs, effects, hand, logo, studio):

@@ -40,15 +40,18 @@ def measure(art):
     right = max(len(row.rstrip(b"\0")) for row in rows.values())
     return Bounds(area.left + left, area.top + min(rows), right - left, max(rows) - min(rows) + 1)
 
-def sprite(name, *art, bounds=None, borders=None, rim=0, scale=1):
+def sprite(name, *art, bounds=None, borders=None, rim=0, scale=1, first=False):
     """Writes the sprite "<atlas>/<name>", whose pivot is the art's (0, 0), and returns its Bounds.
 
     `bounds` (left, top, width, height) replaces the measured ones, `borders` (left, top, right, bottom) makes it a nine-slice,
-    `rim` is the width of the white rim baked beside it, and `scale` its baked resolution.
+    `rim` is the width of the white rim baked beside it, and `scale` its baked resolution. A `first` sprite is part of the
+    game's first picture, the splash: it goes on its atlas's first page, which holds only such sprites and is read while the
+    window opens.
     """
     art = "".join(art)
     bounds = Bounds(*bounds) if bounds else measure(art)
-    options = {"slice": borders and " ".join(map(str, borders)), "rim": rim, "scale": scale != 1 and scale}
+    options = {"slice": borders and " ".join(map(str, borders)), "rim": rim, "scale": scale != 1 and scale,
+               "page": first and "first"}
     file = ART / f"{name}.svg"
     text = document(art, bounds, "".join(f' data-{key}="{value}"' for key, value in options.items() if value))
     if not file.exists() or file.read_text(encoding="utf-8") != text:  # an untouched file is not baked again
