@@ -200,9 +200,10 @@ class Shown:
         return wait_for(pictures, "a first picture", timeout)[0] - self.start
 
     def longest_frame(self, since, until):
-        """The real and the processor milliseconds of the longest work of a frame between the two times."""
+        """The longest work of a frame between the two times in real milliseconds, and the longest in processor
+        milliseconds, each of its own frame: a frame that waited for the processor is not the longest in it."""
         frames = [(work, cpu) for at, work, cpu, _ in self.frames if since <= at <= until]
-        return max(frames, default=(0, 0))
+        return max((work for work, _ in frames), default=0), max((cpu for _, cpu in frames), default=0)
 
     def reap(self, timeout=60):
         """Waits for the end; gives its exit status and keeps its resource usage."""
@@ -329,8 +330,9 @@ def main():
     with Desktop() as desktop:
         window_changes, peak = play_through_in_window(desktop, plan, 1)
     for change, longest in window_changes.items():
-        work, cpu = max(longest)
-        table.add(f"{change}: longest frame's work (window)", cpu, "ms", 16, note=f"(processor time; {work:.1f} ms real)")
+        work, cpu = (max(figures) for figures in zip(*longest))
+        table.add(f"{change}: longest frame's work (window)", cpu, "ms", 16,
+                  note=f"(processor time; the longest in real time {work:.1f} ms)")
     table.add("peak memory over a play-through in a window", peak, "MiB", 2, bare_memory)
 
     store, floor = saved(options.benchmarks)
