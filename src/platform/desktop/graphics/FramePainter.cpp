@@ -9,11 +9,25 @@ SdlPtr<SDL_Renderer> OpenGlRenderer(SDL_Window& window) {
     return Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "cannot draw with OpenGL");
 }
 
+/// Plain colour is drawn through a white pixel, with the same shader as the pages: a software driver builds each
+/// shader that it is asked for at its first use, which is in the first frame. Null when there is no room for it.
+SdlPtr<SDL_Texture> WhitePixel(SDL_Renderer& renderer) {
+    SdlPtr<SDL_Texture> pixel(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!pixel) return nullptr;
+    const engine::Pixel white{255, 255, 255, 255};
+    SDL_UpdateTexture(pixel.get(), nullptr, &white, int(sizeof(white)));
+    SDL_SetTextureBlendMode(pixel.get(), PremultipliedBlending());
+    SDL_SetTextureScaleMode(pixel.get(), SDL_ScaleModeLinear);
+    return pixel;
+}
+
 }  // namespace
 
 FramePainter::FramePainter(SDL_Window& window, const std::filesystem::path& dataFolder,
                            std::vector<TextureCache::HeadStart> headStarts)
-    : renderer_(OpenGlRenderer(window)), textures_(*renderer_, dataFolder, std::move(headStarts)) {
+    : renderer_(OpenGlRenderer(window)),
+      whitePixel_(WhitePixel(*renderer_)),
+      textures_(*renderer_, dataFolder, std::move(headStarts)) {
     SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlending());
 }
 
@@ -30,7 +44,7 @@ void FramePainter::Paint(const engine::DrawList& list) {
 }
 
 void FramePainter::PaintBatch(const engine::DrawList::Batch& batch, float screenHeight) {
-    SDL_Texture* texture = batch.texture ? textures_.Get(*batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture ? textures_.Get(*batch.texture) : whitePixel_.get();
     if (batch.texture && !texture) return;
 
     vertices_.clear();

@@ -28,6 +28,7 @@ private:
     void PaintBatch(const engine::DrawList::Batch& batch, float screenHeight);
 
     SdlPtr<SDL_Renderer> renderer_;
+    SdlPtr<SDL_Texture> whitePixel_;  ///< for plain colour
     TextureCache textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;  ///< two triangles for each quad, the same for every batch
