@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -39,6 +40,8 @@ public:
     Image BlankPage() const {
         return {static_cast<int>(depths_.size()) * kPadding, std::ranges::max(depths_) * kPadding};
     }
+    /// In blocks.
+    long Area() const { return static_cast<long>(depths_.size()) * std::ranges::max(depths_); }
 
 private:
     std::vector<int> depths_;
@@ -64,16 +67,41 @@ void Paint(const Tile& tile, Image& page) {
                 image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
 }
 
-/// Places the tiles on new pages of their own, after those that the skylines already hold.
-void PackOnNewPages(std::span<Tile* const> tiles, std::vector<Skyline>& skylines) {
-    if (tiles.empty()) return;
-    const int width = PageWidth(tiles), firstPage = static_cast<int>(skylines.size());
+/// Places the tiles on new pages of that width, after those that the skylines already hold; returns the new pages'
+/// area.
+long PackAtWidth(std::span<Tile* const> tiles, int width, std::vector<Skyline>& skylines) {
+    const int firstPage = static_cast<int>(skylines.size());
     for (Tile* tile : tiles) {
         tile->page = firstPage;
         while (tile->page < std::ssize(skylines) && !skylines[tile->page].Place(*tile)) ++tile->page;
         if (tile->page == std::ssize(skylines) && !skylines.emplace_back(width).Place(*tile))
             throw std::runtime_error("a sprite is larger than a page");
     }
+    long area = 0;
+    for (auto page = skylines.begin() + firstPage; page != skylines.end(); ++page) area += page->Area();
+    return area;
+}
+
+/// The width, in blocks, at which the tiles leave the least room empty.
+int TightestWidth(std::span<Tile* const> tiles) {
+    constexpr int kStep = 4;
+    int widest = 0;
+    for (const Tile* tile : tiles) widest = std::max(widest, Blocks(tile->image.width));
+    int best = PageWidth(tiles);
+    for (long least = std::numeric_limits<long>::max(), width = widest; width <= kPageBlocks; width += kStep) {
+        std::vector<Skyline> trial;
+        if (const long area = PackAtWidth(tiles, static_cast<int>(width), trial); area < least) {
+            least = area;
+            best = static_cast<int>(width);
+        }
+    }
+    return best;
+}
+
+/// Places the tiles on new pages of their own. The first pages, which the game's first frame waits for, are packed as
+/// tightly as the widths allow.
+void PackOnNewPages(std::span<Tile* const> tiles, bool areFirst, std::vector<Skyline>& skylines) {
+    if (!tiles.empty()) PackAtWidth(tiles, areFirst ? TightestWidth(tiles) : PageWidth(tiles), skylines);
 }
 
 }  // namespace
@@ -82,8 +110,8 @@ std::vector<Image> Pack(std::vector<Tile*> tiles) {
     std::ranges::stable_sort(tiles, std::greater(), [](const Tile* tile) { return tile->image.height; });
     const auto others = std::ranges::stable_partition(tiles, &Tile::isOnFirstPage).begin();
     std::vector<Skyline> skylines;
-    PackOnNewPages({tiles.begin(), others}, skylines);
-    PackOnNewPages({others, tiles.end()}, skylines);
+    PackOnNewPages({tiles.begin(), others}, true, skylines);
+    PackOnNewPages({others, tiles.end()}, false, skylines);
 
     std::vector<Image> pages;
     for (const Skyline& skyline : skylines) pages.push_back(skyline.BlankPage());
