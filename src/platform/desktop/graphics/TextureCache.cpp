@@ -92,8 +92,10 @@ Function GlFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers.
-void AddMipmaps(SDL_Texture& texture, const std::vector<engine::Bitmap>& smaller) {
+/// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers. They go before the
+/// page's own pixels, which are then sent into the room made for all the sizes: given the smaller sizes after the page,
+/// the software driver moves the whole page into a larger block when it is next drawn, and keeps both until then.
+void AddMipmaps(SDL_Texture& texture, int width, int height, const std::vector<engine::Bitmap>& smaller) {
     if (smaller.empty() || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
     const auto setInteger = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
     const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
@@ -102,12 +104,13 @@ void AddMipmaps(SDL_Texture& texture, const std::vector<engine::Bitmap>& smaller
     if (setInteger && setFloat && setUnpacking && send) {
         setUnpacking(GL_UNPACK_ALIGNMENT, 4);
         setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
-        for (int level = 1; const engine::Bitmap& bitmap : smaller)
-            send(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(smaller.size()));
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
+        for (int level = 1; const engine::Bitmap& bitmap : smaller)
+            send(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+        send(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     SDL_GL_UnbindTexture(&texture);
 }
@@ -205,21 +208,26 @@ void TextureCache::Settle(Entry& entry, const engine::Texture& texture) {
 bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
     if (entry.decoding.valid()) {
         entry.page = entry.decoding.get();
-        if (entry.page) entry.uploaded = Create(entry.page->page.width, entry.page->page.height);
-        if (!entry.page) engine::log::Error("data/{}: the image is missing or damaged", texture.File());
-        if (!entry.uploaded) {
+        if (!entry.page) {
+            engine::log::Error("data/{}: the image is missing or damaged", texture.File());
             entry.isSettled = true;
             return true;
         }
+        const engine::Bitmap& page = entry.page->page;
+        entry.uploaded = Create(page.width, page.height);
+        if (!entry.uploaded) {
+            entry.page.reset();
+            entry.isSettled = true;
+            return true;
+        }
+        AddMipmaps(*entry.uploaded, page.width, page.height, entry.page->smaller);
+        std::vector<engine::Bitmap>().swap(entry.page->smaller);
     }
     const engine::Bitmap& page = entry.page->page;
-    if (entry.sentRows < page.height) {
-        const int rows = std::min(std::max(kPixelsAFrame / page.width, 1), page.height - entry.sentRows);
-        Update(*entry.uploaded, page, {0, entry.sentRows, page.width, rows});
-        entry.sentRows += rows;
-        return false;
-    }
-    AddMipmaps(*entry.uploaded, entry.page->smaller);
+    const int rows = std::min(std::max(kPixelsAFrame / page.width, 1), page.height - entry.sentRows);
+    Update(*entry.uploaded, page, {0, entry.sentRows, page.width, rows});
+    entry.sentRows += rows;
+    if (entry.sentRows < page.height) return false;
     entry.page.reset();
     entry.isSettled = true;
     return true;

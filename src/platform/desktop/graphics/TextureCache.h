@@ -66,7 +66,7 @@ private:
     Entry& Want(const engine::Texture& texture);
     /// Up to date, waiting for the decoder if need be.
     void Settle(Entry& entry, const engine::Texture& texture);
-    /// Sends the next rows of a decoded page to the card, or at the end its smaller sizes. True once it is done.
+    /// Sends the next rows of a decoded page to the card, after its smaller sizes at the start. True once it is done.
     bool SendPart(Entry& entry, const engine::Texture& texture);
     SdlPtr<SDL_Texture> Create(int width, int height);
 
