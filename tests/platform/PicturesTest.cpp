@@ -224,6 +224,37 @@ TEST_F(PicturesTest, TheSpritesOfTheFirstPictureGetAFirstPageOfTheirOwn) {
         EXPECT_EQ(atlas->sprites.at(other).Data().frame.texture, atlas->pages[1]) << other;
 }
 
+TEST_F(PicturesTest, APageThatTheLastFrameDidNotDrawGoesAtAReleaseAndIsReadAgainWhenNextDrawn) {
+    const Sprite ball = Ball();
+    ASSERT_TRUE(ball);
+    const Texture& page = *ball.Data().frame.texture;
+    const std::string png = folder.Read(page.File());
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    const auto window = Own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "no window");
+    const FramePainter painter(*window, folder.Path());
+    TextureCache cache(*painter.Renderer(), folder.Path());
+    ASSERT_TRUE(cache.Get(page));
+    folder.Write(page.File(), png.substr(0, 60));  // from here on, a read of the page fails
+
+    cache.EndFrame();
+    ASSERT_TRUE(cache.Get(page));
+    cache.EndFrame();
+    cache.ReleaseUnused();
+    EXPECT_TRUE(cache.Get(page)) << "drawn by the last frame, it stays";
+    cache.EndFrame();
+    cache.EndFrame();
+    cache.ReleaseUnused();
+    EXPECT_FALSE(cache.Get(page)) << "gone, it is read again";
+    EXPECT_THAT(errors, ElementsAre(HasSubstr(page.File())));
+
+    folder.Write(page.File(), png);
+    cache.EndFrame();
+    cache.EndFrame();
+    cache.ReleaseUnused();
+    EXPECT_TRUE(cache.Get(page)) << "and comes back";
+}
+
 TEST_F(PicturesTest, MalformedArtFailsTheBakeAndNamesItsFile) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(width="9" height="9")", ""},

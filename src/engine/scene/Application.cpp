@@ -1,11 +1,13 @@
 #include "engine/scene/Application.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Resettable.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/MainQueue.h"
+#include "engine/scene/Memory.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -65,6 +67,7 @@ void Application::AddService(size_t slot, std::shared_ptr<void> service) {
 void Application::RunFrame(float seconds) {
     if (isPaused_ || isShutDown_) return;
     AdvanceTime(seconds);
+    if (std::exchange(hasSceneGone_, false)) ReleaseWhatScenesLeft();
     input_.BeginFrame();
     queue_->Drain();
     scenes_->AdvanceLoads();
@@ -80,10 +83,19 @@ void Application::RunFrame(float seconds) {
     lifecycle_->LateUpdate();
     Run(Phase::Layout);
     scenes_->FinishUnloads();
+    hasSceneGone_ = scenes_->TakeHasSceneGone();
     lifecycle_->DestroyDoomed();
     Run(Phase::Draw);
     Run(Phase::EndOfFrame);
     Run(Phase::Flush);
+}
+
+void Application::ReleaseWhatScenesLeft() {
+    // The pages that the screen still draws stay, and those that a scene is loading. So do those of the scene loaded
+    // last, the screen that the change led to, which may not draw them all at once: the books of a shelf, say.
+    if (!scenes_->Loaded().empty()) scenes_->Prepare(*scenes_->Loaded().back());
+    UnloadUnusedAssets();
+    ReclaimMemory();
 }
 
 void Application::AdvanceTime(float seconds) {

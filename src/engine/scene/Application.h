@@ -105,6 +105,8 @@ private:
     [[noreturn]] static void ThrowMissingPort(const std::type_info& type);
     void AddService(size_t slot, std::shared_ptr<void> service);
     void AdvanceTime(float seconds);
+    /// Once a frame without the scenes that went has been drawn: the pictures that they leave, and the memory.
+    void ReleaseWhatScenesLeft();
     void RunFixedSteps();
     void Run(Phase phase) { On(phase).Invoke(); }
 
@@ -114,6 +116,7 @@ private:
     RandomGenerator random_;
     float fixedStepDebt_ = 0;
     bool isFocused_ = true, isPaused_ = false, isQuitting_ = false, isShutDown_ = false;
+    bool hasSceneGone_ = false;  ///< in the last frame
     std::array<Event<>, size_t(Phase::Flush) + 1> phases_;
     std::shared_ptr<MainQueue> queue_;
     std::vector<void*> services_;

@@ -100,6 +100,11 @@ void SceneManager::AdvanceLoads() {
     Activate(load);
 }
 
+void SceneManager::Prepare(const Scene& scene) {
+    const SceneDefinition* definition = FindDefinition(scene.Name());
+    if (definition && definition->prepare) Guard([&] { definition->prepare(); });
+}
+
 void SceneManager::Activate(const PendingLoad& load) {
     if (load.mode == LoadMode::Single) Destroy(AllLoaded());
     const Ref<Scene> scene = *loaded_.emplace_back(std::make_unique<Scene>(load.definition->name));
@@ -124,6 +129,7 @@ void SceneManager::DestroyEverything() {
 }
 
 void SceneManager::Destroy(const std::vector<Scene*>& scenes) {
+    if (!scenes.empty()) hasSceneGone_ = true;
     // What a last callback makes in a dying scene gets its own last callbacks in another round.
     constexpr int kMaxRounds = 8;
     for (int round = 0; round < kMaxRounds; ++round) {

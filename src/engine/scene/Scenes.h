@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -88,6 +89,10 @@ public:
     // For the application's frame.
     void AdvanceLoads();
     void FinishUnloads();
+    /// Asks a loaded scene to prepare again what its definition prepares, which keeps its pictures.
+    void Prepare(const Scene& scene);
+    /// Whether a scene has gone, by an unload or a single load, since the last call.
+    bool TakeHasSceneGone() { return std::exchange(hasSceneGone_, false); }
     void DestroyEverything();
 
 private:
@@ -112,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Object*> roots_;
     Ref<Scene> active_;
+    bool hasSceneGone_ = false;
 };
 
 SceneManager& Scenes();

@@ -202,7 +202,7 @@ void BuildTown(Object& root) {
 }  // namespace
 
 void RegisterTownScene(engine::SceneManager& list) {
-    list.Register({"Town", BuildTown, [] { return engine::PrepareAtlases({"town", "hud", "decor"}); }});
+    list.Register({"Town", BuildTown, [] { return engine::PrepareAtlases({"town", "hud"}); }});
 }
 
 }  // namespace scenes

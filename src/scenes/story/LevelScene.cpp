@@ -101,7 +101,7 @@ void RegisterLevelScenes(engine::SceneManager& list) {
         for (const std::string& id : book.Get<std::vector<std::string>>("levels"))
             list.Register({id, [id](Object& root) { BuildLevelNamed(root, id); },
                            [id] {
-                               return engine::PrepareAtlases({"levels/" + id, "hud"});
+                               return engine::PrepareAtlases({"levels/" + id, "hud", "play"});
                            }});
 }
 

@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/ports/TextureLoader.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -263,6 +264,45 @@ TEST_F(SceneLoads, MergedObjectsGoWithTheirNewSceneAndKeptOnesStay) {
     LoadNow("one", LoadMode::Single);
     EXPECT_TRUE(!two && !merged && kept);
     EXPECT_EQ(Scenes().Loaded().size(), 1U);
+}
+
+/// Notes in `calls` when it is asked to let go of pictures.
+class ReleaseNoter : public TextureLoader {
+public:
+    bool Prepare(const Texture&) override { return true; }
+    void ReleaseUnused() override { calls.emplace_back("release"); }
+};
+
+AppOptions WithReleaseNoter() {
+    AppOptions options;
+    options.ports.Provide<TextureLoader>(std::make_shared<ReleaseNoter>());
+    return options;
+}
+
+class SceneChanges : public EngineTest {
+protected:
+    SceneChanges() : EngineTest(WithReleaseNoter()) {
+        calls.clear();
+        for (const std::string name : {"old", "new"})
+            Scenes().Register({name, [](Object&) {}, [name] { return calls.push_back(name + " prepared"), 1.0f; }});
+    }
+};
+
+TEST_F(SceneChanges, WhatAGoneSceneLeavesGoesOnceAFrameWithoutItIsDrawnAndTheNewestSceneKeepsItsPictures) {
+    Scenes().Load("old");
+    Scenes().Load("new");
+    RunFrames(4);
+    EXPECT_THAT(TakeCalls(), ElementsAre("old prepared", "new prepared")) << "loads alone let go of nothing";
+
+    Scenes().Unload("old");
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the frame that unloads it draws without it";
+    RunFrames(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("new prepared", "release"));
+
+    Scenes().Load("old", LoadMode::Single);
+    RunFrames(3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("old prepared", "old prepared", "release"));
 }
 
 }  // namespace
