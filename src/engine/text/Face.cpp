@@ -1,25 +1,20 @@
 #include "engine/text/Face.h"
 
-#include <ft2build.h>
-#include <hb.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-#include FT_STROKER_H
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/text/TextLibraries.h"
 
 namespace engine {
 namespace {
 
 template <auto Release>
 struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
+    void operator()(auto* handle) const { (Text().*Release)(handle); }
 };
 
+/// Owns what a text library made, and gives it back to the library's function `Release`.
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
 
@@ -28,16 +23,16 @@ FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 void Embolden(FT_Glyph glyph, float pixels) {
     FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
-    FT_Outline_Embolden(outline, ToFixed(pixels));
-    FT_Outline_Translate(outline, -ToFixed(pixels / 2), -ToFixed(pixels / 2));
+    Text().FT_Outline_Embolden(outline, ToFixed(pixels));
+    Text().FT_Outline_Translate(outline, -ToFixed(pixels / 2), -ToFixed(pixels / 2));
 }
 
 void Grow(FT_Glyph& glyph, float radius) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
-    FT_Stroker_Done(stroker);
+    if (Text().FT_Stroker_New(glyph->library, &stroker) != 0) return;
+    Text().FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    Text().FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+    Text().FT_Stroker_Done(stroker);
 }
 
 GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
@@ -55,24 +50,24 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& glyph) {
 
 /// HarfBuzz and FreeType read the same mapping, which outlives both.
 struct Face::Opened {
-    Handle<hb_blob_t, hb_blob_destroy> mapping;
-    Handle<FT_LibraryRec_, FT_Done_FreeType> library;
+    Handle<hb_blob_t, &TextLibraries::hb_blob_destroy> mapping;
+    Handle<FT_LibraryRec_, &TextLibraries::FT_Done_FreeType> library;
     FT_Face outlines = nullptr;  // owned by the library
-    Handle<hb_font_t, hb_font_destroy> shaper;
+    Handle<hb_font_t, &TextLibraries::hb_font_destroy> shaper;
 
     bool Load(const std::filesystem::path& file, unsigned index) {
-        mapping.reset(hb_blob_create_from_file_or_fail(file.c_str()));
+        mapping.reset(Text().hb_blob_create_from_file_or_fail(file.c_str()));
         FT_Library started = nullptr;
-        if (!mapping || FT_Init_FreeType(&started) != 0) return false;
+        if (!mapping || Text().FT_Init_FreeType(&started) != 0) return false;
         library.reset(started);
 
         unsigned length = 0;
-        const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(mapping.get(), &length));
-        if (FT_New_Memory_Face(started, bytes, length, index, &outlines) != 0) return false;
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(Text().hb_blob_get_data(mapping.get(), &length));
+        if (Text().FT_New_Memory_Face(started, bytes, length, index, &outlines) != 0) return false;
 
-        const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(mapping.get(), index));
-        shaper.reset(hb_font_create(face.get()));
-        hb_font_set_scale(shaper.get(), kUnitsPerEm, kUnitsPerEm);
+        const Handle<hb_face_t, &TextLibraries::hb_face_destroy> face(Text().hb_face_create(mapping.get(), index));
+        shaper.reset(Text().hb_font_create(face.get()));
+        Text().hb_font_set_scale(shaper.get(), kUnitsPerEm, kUnitsPerEm);
         return true;
     }
 };
@@ -94,24 +89,24 @@ hb_font_t* Face::Shaper() { return Open().shaper.get(); }
 
 bool Face::Has(char32_t character) {
     hb_codepoint_t glyph = 0;
-    return Shaper() && hb_font_get_nominal_glyph(Shaper(), character, &glyph);
+    return Shaper() && Text().hb_font_get_nominal_glyph(Shaper(), character, &glyph);
 }
 
 GlyphBitmap Face::Rasterise(uint32_t glyph, const GlyphRaster& raster) {
     FT_Face outlines = Open().outlines;
     FT_Glyph image = nullptr;
-    if (!outlines || FT_Set_Char_Size(outlines, 0, ToFixed(raster.size), 72, 72) != 0 ||
-        FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(outlines->glyph, &image) != 0)
+    if (!outlines || Text().FT_Set_Char_Size(outlines, 0, ToFixed(raster.size), 72, 72) != 0 ||
+        Text().FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        Text().FT_Get_Glyph(outlines->glyph, &image) != 0)
         return {};
 
     if (embolden_ > 0) Embolden(image, embolden_ * raster.size);
     if (raster.strokeRadius > 0) Grow(image, raster.strokeRadius);
     FT_Vector pen{ToFixed(raster.shift), 0};
     GlyphBitmap bitmap;
-    if (FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, &pen, /*destroy=*/true) == 0)
+    if (Text().FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, &pen, /*destroy=*/true) == 0)
         bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(image));
-    FT_Done_Glyph(image);
+    Text().FT_Done_Glyph(image);
     return bitmap;
 }
 

@@ -1,21 +1,19 @@
 #include "engine/text/LineBreaker.h"
 
-#include <unicode/ubrk.h>
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/TextLibraries.h"
 
 namespace engine {
 namespace {
 
-bool IsHangul(char32_t character) { return uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL); }
+bool IsHangul(char32_t character) { return Text().uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL); }
 
 bool IsInsideKoreanWord(char32_t before, char32_t after) {
-    return (IsHangul(before) || IsHangul(after)) && !u_isWhitespace(static_cast<UChar32>(before));
+    return (IsHangul(before) || IsHangul(after)) && !Text().u_isWhitespace(static_cast<UChar32>(before));
 }
 
 /// A text as ICU reads it, and the character that each of its units belongs to.
@@ -38,11 +36,11 @@ struct Utf16Text {
 
 LineBreaker::LineBreaker() {
     UErrorCode status = U_ZERO_ERROR;
-    iterator_ = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
-    if (U_FAILURE(status)) log::Error("Cannot load the line-breaking rules: {}", u_errorName(status));
+    iterator_ = Text().ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+    if (U_FAILURE(status)) log::Error("Cannot load the line-breaking rules: {}", Text().u_errorName(status));
 }
 
-LineBreaker::~LineBreaker() { ubrk_close(iterator_); }
+LineBreaker::~LineBreaker() { Text().ubrk_close(iterator_); }
 
 std::vector<bool> LineBreaker::FindBreaks(std::u32string_view text) {
     std::vector<bool> breaks(text.size());
@@ -51,8 +49,9 @@ std::vector<bool> LineBreaker::FindBreaks(std::u32string_view text) {
     const Utf16Text utf16(text);
     const auto length = static_cast<int32_t>(utf16.units.size());
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(iterator_, utf16.units.data(), length, &status);
-    for (int32_t unit = ubrk_next(iterator_); unit != UBRK_DONE && unit < length; unit = ubrk_next(iterator_)) {
+    Text().ubrk_setText(iterator_, utf16.units.data(), length, &status);
+    for (int32_t unit = Text().ubrk_next(iterator_); unit != UBRK_DONE && unit < length;
+         unit = Text().ubrk_next(iterator_)) {
         const size_t i = utf16.characterAt[static_cast<size_t>(unit)];
         breaks[i] = !IsInsideKoreanWord(text[i - 1], text[i]);
     }

@@ -1,13 +1,11 @@
 #include "engine/text/Shaper.h"
 
-#include <hb.h>
-#include <unicode/uchar.h>
-
 #include <iterator>
 #include <string>
 
 #include "engine/text/Face.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLibraries.h"
 
 namespace engine {
 namespace {
@@ -17,11 +15,11 @@ constexpr hb_feature_t kFeatures[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE
 
 bool IsInvisible(char32_t code) {
     const auto character = static_cast<UChar32>(code);
-    return u_charType(character) == U_CONTROL_CHAR ||
-           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return Text().u_charType(character) == U_CONTROL_CHAR ||
+           Text().u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-bool IsMark(char32_t code) { return (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_M_MASK) != 0; }
+bool IsMark(char32_t code) { return (U_MASK(Text().u_charType(static_cast<UChar32>(code))) & U_GC_M_MASK) != 0; }
 
 /// The face of each character, null for those that draw nothing. One that no face has gets the first face's box.
 std::vector<Face*> ChooseFaces(std::u32string_view codes, const Font& font, int& missing) {
@@ -43,9 +41,9 @@ std::vector<Face*> ChooseFaces(std::u32string_view codes, const Font& font, int&
 
 }  // namespace
 
-Shaper::Shaper() : buffer_(hb_buffer_create()) {}
+Shaper::Shaper() : buffer_(Text().hb_buffer_create()) {}
 
-Shaper::~Shaper() { hb_buffer_destroy(buffer_); }
+Shaper::~Shaper() { Text().hb_buffer_destroy(buffer_); }
 
 ShapedText Shaper::Shape(const StyledText& text, const Font& font) {
     ++shapeCount_;
@@ -57,7 +55,7 @@ ShapedText Shaper::Shape(const StyledText& text, const Font& font) {
     const std::vector<bool> breaks = lineBreaker_.FindBreaks(codes);
     const std::vector<Face*> faces = ChooseFaces(codes, font, shaped.missingGlyphs);
     for (size_t i = 0; i < text.size(); ++i) {
-        const bool isBlank = u_isWhitespace(static_cast<UChar32>(codes[i]));
+        const bool isBlank = Text().u_isWhitespace(static_cast<UChar32>(codes[i]));
         shaped.characters.push_back({text[i], 0, faces[i] == nullptr, breaks[i], isBlank});
     }
 
@@ -69,18 +67,18 @@ ShapedText Shaper::Shape(const StyledText& text, const Font& font) {
 }
 
 void Shaper::ShapeRun(std::u32string_view codes, size_t begin, size_t end, Face& face, ShapedText& shaped) {
-    hb_buffer_clear_contents(buffer_);
-    hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(codes.data()), static_cast<int>(codes.size()),
-                        static_cast<unsigned>(begin), static_cast<int>(end - begin));
-    hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+    Text().hb_buffer_clear_contents(buffer_);
+    Text().hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(codes.data()), static_cast<int>(codes.size()),
+                               static_cast<unsigned>(begin), static_cast<int>(end - begin));
+    Text().hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
     // The face alone decides regional letter forms, not the locale of the process.
-    hb_buffer_set_language(buffer_, hb_language_from_string("und", -1));
-    hb_buffer_guess_segment_properties(buffer_);
-    hb_shape(face.Shaper(), buffer_, kFeatures, std::size(kFeatures));
+    Text().hb_buffer_set_language(buffer_, Text().hb_language_from_string("und", -1));
+    Text().hb_buffer_guess_segment_properties(buffer_);
+    Text().hb_shape(face.Shaper(), buffer_, kFeatures, std::size(kFeatures));
 
     unsigned count = 0;
-    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer_, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, nullptr);
+    const hb_glyph_info_t* glyphs = Text().hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* positions = Text().hb_buffer_get_glyph_positions(buffer_, nullptr);
     for (unsigned i = 0; i < count; ++i) {
         ShapedText::Character& character = shaped.characters[glyphs[i].cluster];
         const float toEm = character.scale / Face::kUnitsPerEm;
