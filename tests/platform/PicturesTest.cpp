@@ -143,12 +143,30 @@ TEST_F(PicturesTest, ADamagedPageIsReportedOnceAndDamagedBytesDecodeToNothing) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
 }
 
+/// The bands of a page as one bitmap; nothing when a band but the last has an odd number of rows.
+std::optional<Bitmap> Joined(const std::optional<PageBands>& page) {
+    if (!page) return std::nullopt;
+    Bitmap whole(page->width, page->height);
+    int row = 0;
+    for (const Bitmap& band : page->bands) {
+        if (band.width != page->width || (band.height % 2 == 1 && &band != &page->bands.back())) return std::nullopt;
+        std::ranges::copy(band.pixels, &whole.At(0, row));
+        row += band.height;
+    }
+    return row == page->height ? std::optional(whole) : std::nullopt;
+}
+
 TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
     ASSERT_TRUE(Ball());
     const auto file = folder.Path() / "atlases/toys.0.png";
     const std::optional<Bitmap> decoded = SdlImageDecoder().Decode(folder.Read("atlases/toys.0.png"));
-    const std::optional<Bitmap> full = ReadPage(file, false), half = ReadPage(file, true);
-    ASSERT_TRUE(decoded && full && half);
+    const std::optional<Bitmap> whole = Joined(ReadPage(file, false, 1 << 20));
+    ASSERT_TRUE(decoded && whole);
+    EXPECT_EQ(whole->pixels, decoded->pixels);
+    constexpr int kSmallBands = 100;  // of two or three rows
+    const std::optional<Bitmap> full = Joined(ReadPage(file, false, kSmallBands)),
+                                half = Joined(ReadPage(file, true, kSmallBands));
+    ASSERT_TRUE(full && half);
     EXPECT_EQ(full->pixels, decoded->pixels);
     ASSERT_EQ(std::pair(half->width, half->height), std::pair((full->width + 1) / 2, (full->height + 1) / 2));
     int opaque = 0;
@@ -166,8 +184,8 @@ TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
     EXPECT_GT(opaque, 100) << "the ball shows";
 
     folder.Write("atlases/toys.0.png", folder.Read("atlases/toys.0.png").substr(0, 200));
-    EXPECT_FALSE(ReadPage(file, true));
-    EXPECT_FALSE(ReadPage(folder.Path() / "no such page.png", false));
+    EXPECT_FALSE(ReadPage(file, true, kSmallBands));
+    EXPECT_FALSE(ReadPage(folder.Path() / "no such page.png", false, kSmallBands));
 }
 
 TEST_F(PicturesTest, PagesDecodedBeforeTheCacheAreTakenOverAtTheirOwnSizeAndTheirFailuresReported) {

@@ -70,31 +70,37 @@ void AddHalfRow(const std::vector<engine::Pixel>& top, const std::vector<engine:
 
 }  // namespace
 
-std::optional<engine::Bitmap> ReadPage(const std::filesystem::path& path, bool isHalved) {
+std::optional<PageBands> ReadPage(const std::filesystem::path& path, bool isHalved, int pixelsABand) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
-    engine::Bitmap page;
+    PageBands page;
+    int rowsABand = 2;
     std::vector<engine::Pixel> top, bottom;
     int y = 0;
     const auto size = [&](int width, int height) {
-        page = isHalved ? engine::Bitmap((width + 1) / 2, (height + 1) / 2) : engine::Bitmap(width, height);
+        page.width = isHalved ? (width + 1) / 2 : width;
+        page.height = isHalved ? (height + 1) / 2 : height;
+        rowsABand = std::max(pixelsABand / page.width / 2 * 2, 2);
+        for (int first = 0; first < page.height; first += rowsABand)
+            page.bands.emplace_back(page.width, std::min(rowsABand, page.height - first));
         top.resize(isHalved ? size_t(width) : 0);
         bottom.resize(top.size());
     };
+    const auto rowOf = [&](int row) { return &page.bands[row / rowsABand].At(0, row % rowsABand); };
     const auto row = [&](const png_byte* rgba) {
-        if (!isHalved) return Premultiply(rgba, &page.At(0, y++), page.width);
+        if (!isHalved) return Premultiply(rgba, rowOf(y++), page.width);
         if (y % 2 == 0) {
             Premultiply(rgba, top.data(), int(top.size()));
         } else {
             Premultiply(rgba, bottom.data(), int(bottom.size()));
-            AddHalfRow(top, bottom, &page.At(0, y / 2), page.width);
+            AddHalfRow(top, bottom, rowOf(y / 2), page.width);
         }
         ++y;
     };
     const bool isRead = ReadRows(file, size, row);
     std::fclose(file);
     if (!isRead) return std::nullopt;
-    if (isHalved && y % 2 == 1) AddHalfRow(top, top, &page.At(0, y / 2), page.width);  // the last row of an odd height
+    if (isHalved && y % 2 == 1) AddHalfRow(top, top, rowOf(y / 2), page.width);  // the last row of an odd height
     return page;
 }
 

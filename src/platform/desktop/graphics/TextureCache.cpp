@@ -54,22 +54,44 @@ engine::Bitmap SmallerLevel(const engine::Bitmap& level) {
     return BlockMeans(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
 }
 
-/// A page that the page reader does not take is decoded whole first.
-std::optional<engine::Bitmap> DecodeWhole(const std::filesystem::path& file, bool isHalved) {
-    std::optional<engine::Bitmap> page;
+/// The next smaller size of a page in bands, which the card counts as for a whole page: its bands of an even number of
+/// rows halve apart.
+engine::Bitmap SmallerLevel(const PageBands& page) {
+    engine::Bitmap smaller(std::max(page.width / 2, 1), std::max(page.height / 2, 1));
+    int row = 0;
+    for (const engine::Bitmap& band : page.bands) {
+        const int rows = page.height == 1 ? 1 : band.height / 2;
+        if (rows == 0) continue;
+        const engine::Bitmap half = BlockMeans(band, smaller.width, rows);
+        std::ranges::copy(half.pixels, &smaller.At(0, row));
+        row += rows;
+    }
+    return smaller;
+}
+
+/// A page that the page reader does not take is decoded whole first, and then cut into bands.
+std::optional<PageBands> DecodeWhole(const std::filesystem::path& file, bool isHalved, int pixelsABand) {
+    std::optional<engine::Bitmap> whole;
     {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
-        page = SdlImageDecoder().Decode(bytes.view());
+        whole = SdlImageDecoder().Decode(bytes.view());
     }
-    if (page && isHalved) page = HalfSize(*page);
+    if (!whole) return std::nullopt;
+    if (isHalved) whole = HalfSize(*whole);
+    PageBands page{whole->width, whole->height, {}};
+    const int rowsABand = std::max(pixelsABand / page.width / 2 * 2, 2);
+    for (int first = 0; first < page.height; first += rowsABand) {
+        engine::Bitmap& band = page.bands.emplace_back(page.width, std::min(rowsABand, page.height - first));
+        std::copy_n(&whole->At(0, first), band.pixels.size(), band.pixels.begin());
+    }
     return page;
 }
 
 std::optional<TextureCache::Decoded> DecodeFile(const std::filesystem::path& file, bool isHalved) {
     decoders.acquire();
-    std::optional<engine::Bitmap> page = ReadPage(file, isHalved);
-    if (!page) page = DecodeWhole(file, isHalved);
+    std::optional<PageBands> page = ReadPage(file, isHalved, kPixelsAFrame);
+    if (!page) page = DecodeWhole(file, isHalved, kPixelsAFrame);
     decoders.release();
     if (!page) return std::nullopt;
     // The smaller sizes are made here, beside the game, rather than by the card: the software drivers take longer
@@ -77,13 +99,14 @@ std::optional<TextureCache::Decoded> DecodeFile(const std::filesystem::path& fil
     TextureCache::Decoded decoded{std::move(*page), {}};
     const int smallestLevel = isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel;
     for (int level = 1; level <= smallestLevel; ++level)
-        decoded.smaller.push_back(SmallerLevel(level == 1 ? decoded.page : decoded.smaller.back()));
+        decoded.smaller.push_back(level == 1 ? SmallerLevel(decoded.page) : SmallerLevel(decoded.smaller.back()));
     return decoded;
 }
 
-void Update(SDL_Texture& target, const engine::Bitmap& bitmap, const engine::PixelRegion& region) {
+/// `region` of the bitmap onto the same place of the texture, or `rowsDown` rows lower.
+void Update(SDL_Texture& target, const engine::Bitmap& bitmap, const engine::PixelRegion& region, int rowsDown = 0) {
     if (region.IsEmpty()) return;
-    const SDL_Rect rect{region.x, region.y, region.width, region.height};
+    const SDL_Rect rect{region.x, region.y + rowsDown, region.width, region.height};
     SDL_UpdateTexture(&target, &rect, &bitmap.At(region.x, region.y), bitmap.width * int(sizeof(engine::Pixel)));
 }
 
@@ -213,7 +236,7 @@ bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
             entry.isSettled = true;
             return true;
         }
-        const engine::Bitmap& page = entry.page->page;
+        const PageBands& page = entry.page->page;
         entry.uploaded = Create(page.width, page.height);
         if (!entry.uploaded) {
             entry.page.reset();
@@ -223,11 +246,14 @@ bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
         AddMipmaps(*entry.uploaded, page.width, page.height, entry.page->smaller);
         std::vector<engine::Bitmap>().swap(entry.page->smaller);
     }
-    const engine::Bitmap& page = entry.page->page;
-    const int rows = std::min(std::max(kPixelsAFrame / page.width, 1), page.height - entry.sentRows);
-    Update(*entry.uploaded, page, {0, entry.sentRows, page.width, rows});
-    entry.sentRows += rows;
-    if (entry.sentRows < page.height) return false;
+    // A band a part, which goes once it is on the card.
+    PageBands& page = entry.page->page;
+    if (entry.sentBands < int(page.bands.size())) {
+        const engine::Bitmap band = std::move(page.bands[entry.sentBands++]);
+        Update(*entry.uploaded, band, {0, 0, band.width, band.height}, entry.sentRows);
+        entry.sentRows += band.height;
+    }
+    if (entry.sentBands < int(page.bands.size())) return false;
     entry.page.reset();
     entry.isSettled = true;
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "platform/desktop/graphics/PageReader.h"
 #include "platform/desktop/graphics/Sdl.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ public:
 
     /// A page read from its file, with the smaller sizes that the card samples when it is drawn small.
     struct Decoded {
-        engine::Bitmap page;
+        PageBands page;
         std::vector<engine::Bitmap> smaller;
     };
     /// A page whose decoding began before there was a cache, while the window opened. Its first use at that size
@@ -56,7 +57,7 @@ private:
     struct Entry {
         std::future<std::optional<Decoded>> decoding;
         std::optional<Decoded> page;  ///< decoded, while it goes to the card
-        int sentRows = 0;
+        int sentBands = 0, sentRows = 0;
         SdlPtr<SDL_Texture> uploaded;
         bool isSettled = false;
         bool isHalved = false;
@@ -66,7 +67,7 @@ private:
     Entry& Want(const engine::Texture& texture);
     /// Up to date, waiting for the decoder if need be.
     void Settle(Entry& entry, const engine::Texture& texture);
-    /// Sends the next rows of a decoded page to the card, after its smaller sizes at the start. True once it is done.
+    /// Sends the next band of a decoded page to the card, after its smaller sizes at the start. True once it is done.
     bool SendPart(Entry& entry, const engine::Texture& texture);
     SdlPtr<SDL_Texture> Create(int width, int height);
 
