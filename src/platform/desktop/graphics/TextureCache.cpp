@@ -116,8 +116,9 @@ Function GlFunction(const char* name) {
 }
 
 /// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers. They go before the
-/// page's own pixels, which are then sent into the room made for all the sizes: given the smaller sizes after the page,
-/// the software driver moves the whole page into a larger block when it is next drawn, and keeps both until then.
+/// page's own pixels, into room made for all the sizes at once: the software driver fills each block that it makes,
+/// and would otherwise hold the page's first block and the larger one side by side, until the page was next drawn if
+/// the smaller sizes came after the page. So the page is first made as small as can be, which lets its first block go.
 void AddMipmaps(SDL_Texture& texture, int width, int height, const std::vector<engine::Bitmap>& smaller) {
     if (smaller.empty() || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
     const auto setInteger = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
@@ -130,10 +131,11 @@ void AddMipmaps(SDL_Texture& texture, int width, int height, const std::vector<e
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(smaller.size()));
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
+        send(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        send(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (int level = 1; const engine::Bitmap& bitmap : smaller)
             send(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-        send(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     SDL_GL_UnbindTexture(&texture);
 }
