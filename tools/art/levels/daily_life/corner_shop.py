@@ -6,7 +6,9 @@ room = Room("Corner Shop | Tienda de la esquina | L'épicerie du coin | Vendinha
             " | Bottega all'angolo | 모퉁이 가게 | Tiệm tạp hóa góc phố | Kedai Runcit | ร้านหัวมุม",
             MOOD._replace(wall="#FFF0D6", dado="#F4B183", floor="#EBC7A0"), sets=(0, 0, 1, 1, 1), floor=parquet_floor, paper=gingham_paper, dado=panel_dado)
 room.paint(on_side(0, 590, 524, garland(580, 2, False)), on_front(10, 0, 524, garland(580, 2)))
+room.fix(braided_rug, 285, 185, s=.62, colours=(BUTTER, CREAM, BERRY, CREAM, ROSE, CREAM))
 room.fix(cottage_window, 236, 0, 214, sun=(260, 130), colour=BERRY)
+room.fix(sleeping_cat, 310, 180, s=.9)  # the shop cat, in the morning sun
 
 room.put(jar_shelf, 0, 56, 310, stage=2, turn=True, mark=True)
 room.put(price_board, 0, 330, 226, stage=2, turn=True, nail=True)

@@ -114,3 +114,10 @@ def offcuts(colours=(CORAL, BUTTER, TEAL, LILAC, SKY)):
     yield cord("M-20 40Q10 90 60 84T130 96Q150 104 140 120", CREAM, 3, 1.4)
     for (x, y, turn), tint in zip(snips, colours):
         yield at(x, y, path("M0-14L16 10H-14Z", tint, FINE), path("M0-14L-14 10H-4Z", light(tint), 0), turn=turn)
+
+@drawing
+def kite_on_the_floor(colour=BUTTER, accent=CORAL):
+    """A new kite laid down flat to wait for its tail, its string still loose: drawn flat, for a rug or a floor."""
+    yield cord("M0 84Q-30 110 6 132T-10 176", CREAM, 3, 1.4) + bow(2, 128, TEAL, 30) + bow(-6, 164, LILAC, -20)
+    yield path("M0-52L54 0L0 84L-54 0Z", accent, 0) + path("M0-52L54 0H-54L0 84Z", colour, 0) + path("M0-52L-54 0H0Z", light(colour), 0)
+    yield stroke("M0-52V84M-54 0H54", WALNUT, 4) + path("M0-52L54 0L0 84L-54 0Z", "none", LINE) + dot(0, 0, 7, CREAM, FINE)

@@ -8,6 +8,7 @@ room = Room("Kite Workshop | Taller de cometas | Atelier de cerfs-volants | Ofic
 room.paint(on_side(0, 590, 524, garland(580, 2, False)), on_front(170, 0, 524, kite_string(420, 2)))
 room.fix(window, 340, 0, 200, sun=(380, 160))
 room.paint(on_top(452, 100, 1, offcuts()))
+room.paint(on_top(350, 530, 1, at(0, 0, kite_on_the_floor(SKY, LILAC), turn=-60, s=.8)), on_top(190, 470, 1, offcuts((ROSE, SKY, BUTTER, MINT, CORAL))))
 
 room.put(windsock, 0, 90, 330, stage=2, turn=True, nail=True, motion="swing")
 room.put(windsock, 0, 300, 330, stage=2, turn=True, nail=True, motion="swing")
