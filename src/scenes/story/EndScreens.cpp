@@ -148,7 +148,7 @@ engine::Object& AddFailure(StoryCanvas& canvas, Node safe) {
 
 /// What to do above, and the gold that it brings below. Returns the amount.
 ui::Text& AddOffer(ui::Button& button, const StringT& deed, std::string_view coins, std::string name, int gold) {
-    Label(button, "deed", deed, TopBand(-44, 54, 44), kBody.Sized(40));
+    Label(button, "deed", deed, TopBand(-44, 54, 44), kOnColor);
     auto& prize = Row(button, "prize", Bottom({0, 78}), 4);
     Picture(prize, "coins", coins, Size(96, 96));
     return Label(prize, std::move(name), std::to_string(gold), Size(gold < 100 ? 110 : 140, 96), kTitle.Sized(72));
@@ -165,7 +165,7 @@ engine::Object& AddReward(StoryCanvas& canvas, Node safe) {
     canvas.adsRewardButton = BlankButton(tray, "adsRewardButton", Bottom({250, 150}, size), Tone::Leaf);
     canvas.adsRewardAmountTMP = AddOffer(*canvas.adsRewardButton, Text("level.watchAd"), "icons/gold-pile",
                                          "adsRewardAmountTMP", StoryCanvas::kAdReward);
-    Pulse(Picture(canvas.adsRewardButton, "video", "icons/video", TopRight({-18, -8}, {104, 104})), 1.1f);
+    Pulse(Picture(canvas.adsRewardButton, "video", "icons/video", TopRight({-18, 24}, {104, 104})), 1.1f);
 
     auto& animator = reward.Add<engine::Animator>();
     animator.AddState("Show").PositionY(tray, {{0, -kTrayHeight}, {0.22f, 0, Ease::OutCubic}});
