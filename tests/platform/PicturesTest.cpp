@@ -127,6 +127,22 @@ TEST_F(PicturesTest, EditsOfATextureShowAndLinesHaveSoftEdges) {
     EXPECT_THAT(At(6, 0), Is(0x00FF00));
 }
 
+TEST_F(PicturesTest, CoverageIsDrawnWhiteOfItsOpacityAndItsEditsShow) {
+    CoverageMap coverage(4, 140);  // taller than a band of rows that goes to the card at once
+    std::ranges::fill(coverage.values, 255);
+    coverage.At(1, 100) = 64;
+    Texture texture(std::move(coverage));
+    list.AddQuad(&texture, {}, {{0, 0}, {4, 140}}, texture.UvOf({0, 0, 4, 140}), kWhite);
+    Shoot();
+    EXPECT_THAT(At(2, 139 - 130), Is(0xFFFFFF));
+    EXPECT_THAT(At(1, 139 - 100), Is(0x4040FF));
+
+    texture.EditCoverage({2, 120, 1, 1}).At(2, 120) = 0;
+    Shoot();
+    EXPECT_THAT(At(2, 139 - 120), Is(0x0000FF));
+    EXPECT_THAT(At(2, 139 - 121), Is(0xFFFFFF));
+}
+
 TEST_F(PicturesTest, ADamagedPageIsReportedOnceAndDamagedBytesDecodeToNothing) {
     const Sprite ball = Ball();
     const std::string png = folder.Read("atlases/toys.0.png");

@@ -33,4 +33,17 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// How much of each pixel a shape covers, a byte a pixel, row by row from the top. A new one covers nothing.
+struct CoverageMap {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+
+    CoverageMap() = default;
+    CoverageMap(int width, int height)
+        : width(width), height(height), values(static_cast<std::size_t>(width) * height) {}
+
+    std::uint8_t& At(int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; }
+    const std::uint8_t& At(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
+};
+
 }  // namespace engine

@@ -23,6 +23,9 @@ PixelRegion Enclosing(const PixelRegion& a, const PixelRegion& b) {
 Texture::Texture(Bitmap bitmap)
     : id_(NextId()), width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
 
+Texture::Texture(CoverageMap coverage)
+    : id_(NextId()), width_(coverage.width), height_(coverage.height), coverage_(std::move(coverage)) {}
+
 Texture::Texture(std::string file, int width, int height)
     : id_(NextId()), width_(width), height_(height), file_(std::move(file)) {}
 
@@ -34,6 +37,25 @@ Rect Texture::UvOf(const PixelRegion& region) const {
 Bitmap& Texture::Edit(const PixelRegion& region) {
     dirty_ = Enclosing(dirty_, region);
     return bitmap_;
+}
+
+CoverageMap& Texture::EditCoverage(const PixelRegion& region) {
+    dirty_ = Enclosing(dirty_, region);
+    return coverage_;
+}
+
+Bitmap Texture::PixelsIn(const PixelRegion& region) const {
+    Bitmap pixels(region.width, region.height);
+    for (int y = 0; y < region.height; ++y) {
+        Pixel* row = &pixels.At(0, y);
+        if (!IsCoverage()) {
+            std::copy_n(&bitmap_.At(region.x, region.y + y), region.width, row);
+            continue;
+        }
+        const std::uint8_t* covered = &coverage_.At(region.x, region.y + y);
+        for (int x = 0; x < region.width; ++x) row[x] = {covered[x], covered[x], covered[x], covered[x]};
+    }
+    return pixels;
 }
 
 PixelRegion Texture::TakeDirtyRegion() const { return std::exchange(dirty_, {}); }

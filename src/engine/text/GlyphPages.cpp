@@ -1,5 +1,6 @@
 #include "engine/text/GlyphPages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,13 +19,11 @@ constexpr int kWorkPerFrame = 36, kStrokedWork = 6;
 
 float ToQuarters(float pixels) { return std::round(pixels * 4) / 4; }
 
-void Paint(Bitmap& page, const PixelRegion& cell, const GlyphBitmap& glyph) {
-    for (int y = 0; y < cell.height; ++y) std::fill_n(&page.At(cell.x, cell.y + y), cell.width, Pixel{});
-    const uint8_t* coverage = glyph.coverage.data();
-    for (int y = 0; y < glyph.height; ++y) {
-        Pixel* row = &page.At(cell.x + kMargin, cell.y + kMargin + y);
-        for (int x = 0; x < glyph.width; ++x, ++coverage) row[x] = {*coverage, *coverage, *coverage, *coverage};
-    }
+void Paint(CoverageMap& page, const PixelRegion& cell, const GlyphBitmap& glyph) {
+    for (int y = 0; y < cell.height; ++y) std::fill_n(&page.At(cell.x, cell.y + y), cell.width, 0);
+    for (int y = 0; y < glyph.height; ++y)
+        std::copy_n(&glyph.coverage[size_t(y) * glyph.width], glyph.width,
+                    &page.At(cell.x + kMargin, cell.y + kMargin + y));
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ GlyphImage GlyphPages::Store(const GlyphBitmap& bitmap) {
     const PixelRegion cell{shelf.filled, shelf.top, width, height};
     shelf.filled += width;
     Texture& page = pages_[shelf.page];
-    Paint(page.Edit(cell), cell, bitmap);
+    Paint(page.EditCoverage(cell), cell, bitmap);
 
     const Rect rect{Vec2(bitmap.left, bitmap.top - bitmap.height), Vec2(bitmap.left + bitmap.width, bitmap.top)};
     return {&page, rect.Grown(1), page.UvOf({cell.x + 1, cell.y + 1, width - 2, height - 2})};
@@ -77,7 +76,7 @@ GlyphPages::Shelf& GlyphPages::ShelfFor(int width, int height) {
     const Shelf last = shelves_.empty() ? Shelf{} : shelves_.back();
     Shelf next{last.page, last.top + last.height, height, 0};
     if (next.top + height > kPageSize) next = {last.page + 1, 0, height, 0};
-    if (next.page == pages_.size()) pages_.emplace_back(Bitmap(kPageSize, kPageSize));
+    if (next.page == pages_.size()) pages_.emplace_back(CoverageMap(kPageSize, kPageSize));
     return shelves_.emplace_back(next);
 }
 

@@ -197,7 +197,7 @@ TEST_F(TextTest, GlyphPagesAreReusedAndWhatIsShownSurvivesIt) {
     const auto drawnPixels = [] {
         const auto& batch = engine::DrawnFrame().Batches().front();
         const Vec2 middle = (batch.quads[0][0].uv + batch.quads[0][2].uv) / 2.0f * float(batch.texture->Width());
-        const engine::Pixel* row = &batch.texture->Pixels().At(int(middle.x), int(middle.y));
+        const std::uint8_t* row = &batch.texture->Coverage().At(int(middle.x), int(middle.y));
         return std::vector(row - 8, row + 8);
     };
     text.SetText("S");

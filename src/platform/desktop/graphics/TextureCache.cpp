@@ -110,6 +110,21 @@ void Update(SDL_Texture& target, const engine::Bitmap& bitmap, const engine::Pix
     SDL_UpdateTexture(&target, &rect, &bitmap.At(region.x, region.y), bitmap.width * int(sizeof(engine::Pixel)));
 }
 
+/// `region` of a texture in memory onto the same place of its copy on the card. Coverage is made into pixels a band of
+/// rows at a time, so that a whole page of it is never held as pixels.
+void UpdateFromMemory(SDL_Texture& target, const engine::Texture& texture, const engine::PixelRegion& region) {
+    if (!texture.IsCoverage()) return Update(target, texture.Pixels(), region);
+    constexpr int kRowsABand = 64;
+    for (int top = region.y; top < region.y + region.height; top += kRowsABand) {
+        const engine::PixelRegion band{region.x, top, region.width,
+                                       std::min(kRowsABand, region.y + region.height - top)};
+        if (band.IsEmpty()) return;
+        const engine::Bitmap pixels = texture.PixelsIn(band);
+        const SDL_Rect rect{band.x, band.y, band.width, band.height};
+        SDL_UpdateTexture(&target, &rect, pixels.pixels.data(), pixels.width * int(sizeof(engine::Pixel)));
+    }
+}
+
 template <class Function>
 Function GlFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
@@ -174,7 +189,7 @@ bool TextureCache::Prepare(const engine::Texture& page) {
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
     Entry& entry = Want(texture);
     Settle(entry, texture);
-    if (entry.uploaded) Update(*entry.uploaded, texture.Pixels(), texture.TakeDirtyRegion());
+    if (entry.uploaded) UpdateFromMemory(*entry.uploaded, texture, texture.TakeDirtyRegion());
     return entry.uploaded.get();
 }
 
@@ -221,9 +236,8 @@ void TextureCache::Settle(Entry& entry, const engine::Texture& texture) {
     if (entry.isSettled) return;
     if (texture.File().empty()) {
         entry.isSettled = true;
-        entry.uploaded = Create(texture.Pixels().width, texture.Pixels().height);
-        if (entry.uploaded)
-            Update(*entry.uploaded, texture.Pixels(), {0, 0, texture.Pixels().width, texture.Pixels().height});
+        entry.uploaded = Create(texture.Width(), texture.Height());
+        if (entry.uploaded) UpdateFromMemory(*entry.uploaded, texture, {0, 0, texture.Width(), texture.Height()});
         return;
     }
     while (!SendPart(entry, texture)) {
