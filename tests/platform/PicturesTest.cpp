@@ -159,13 +159,13 @@ TEST_F(PicturesTest, ADamagedPageIsReportedOnceAndDamagedBytesDecodeToNothing) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("data/atlases/toys.0.png")));
 }
 
-/// The bands of a page as one bitmap; nothing when a band but the last has an odd number of rows.
+/// The bands of a page as one bitmap; nothing when a band but the last has a number of rows not divisible by four.
 std::optional<Bitmap> Joined(const std::optional<PageBands>& page) {
     if (!page) return std::nullopt;
     Bitmap whole(page->width, page->height);
     int row = 0;
     for (const Bitmap& band : page->bands) {
-        if (band.width != page->width || (band.height % 2 == 1 && &band != &page->bands.back())) return std::nullopt;
+        if (band.width != page->width || (band.height % 4 != 0 && &band != &page->bands.back())) return std::nullopt;
         std::ranges::copy(band.pixels, &whole.At(0, row));
         row += band.height;
     }
@@ -179,7 +179,7 @@ TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
     const std::optional<Bitmap> whole = Joined(ReadPage(file, false, 1 << 20));
     ASSERT_TRUE(decoded && whole);
     EXPECT_EQ(whole->pixels, decoded->pixels);
-    constexpr int kSmallBands = 100;  // of two or three rows
+    constexpr int kSmallBands = 100;  // of four rows
     const std::optional<Bitmap> full = Joined(ReadPage(file, false, kSmallBands)),
                                 half = Joined(ReadPage(file, true, kSmallBands));
     ASSERT_TRUE(full && half);
@@ -202,6 +202,37 @@ TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
     folder.Write("atlases/toys.0.png", folder.Read("atlases/toys.0.png").substr(0, 200));
     EXPECT_FALSE(ReadPage(file, true, kSmallBands));
     EXPECT_FALSE(ReadPage(folder.Path() / "no such page.png", false, kSmallBands));
+}
+
+TEST_F(PicturesTest, ALargePageGoesToTheCardBandByBandAndOneDamagedHalfWayIsNotDrawn) {
+    const Sprite large = Bake(R"(viewBox="-550 -1100 1100 1100")",
+                              R"(<rect x="-550" y="-1100" width="1100" height="550" fill="red"/>)"
+                              R"(<rect x="-550" y="-550" width="1100" height="550" fill="#00FF00"/>)");
+    ASSERT_TRUE(large);
+    const Texture& page = *large.Data().frame.texture;
+    ASSERT_GT(page.Width() * page.Height(), 1 << 20) << "a page of several bands";
+    // Drawn small, from the half and the quarter size, with the edge of the colours halfway up the screen.
+    for (const auto& [scale, bottom] : {std::pair(0.35f, -90.0f), std::pair(0.15f, 20.0f)}) {
+        list.Begin({kSide, kSide}, kBlue);
+        DrawSprite(list, Affine::From({100, bottom}, 0, {scale, scale}), large, kWhite, {});
+        Shoot();
+        EXPECT_THAT(At(100, 150), Is(0xFF0000)) << "the top bands at " << scale;
+        EXPECT_THAT(At(100, 50), Is(0x00FF00)) << "the bottom bands at " << scale;
+    }
+
+    const std::string png = folder.Read(page.File());
+    folder.Write(page.File(), png.substr(0, png.size() * 3 / 5));
+    int bands = 0;
+    EXPECT_FALSE(ReadPageInBands(
+        folder.Path() / page.File(), false, 1 << 18, [](int, int) { return true; },
+        [&](const Bitmap&) { return ++bands > 0; }));
+    EXPECT_GT(bands, 0) << "the damage is past the first band";
+    list.Begin({kSide, kSide}, kBlue);
+    DrawSprite(list, Affine::From({100, -900}, 0, {1, 1}), large, kWhite, {});  // its top rows, at their own size
+    Screenshots afresh{folder.Path()};
+    shot = afresh.Take(list);
+    EXPECT_THAT(At(100, 150), Is(0x0000FF));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr(page.File())));
 }
 
 TEST_F(PicturesTest, PagesDecodedBeforeTheCacheAreTakenOverAtTheirOwnSizeAndTheirFailuresReported) {

@@ -12,10 +12,11 @@ namespace {
 
 constexpr png_uint_32 kLargestSide = 8192;
 
-/// Hands the rows of a PNG to `row` from the top, as eight-bit RGBA, once `size` has heard the width and the height.
-/// libpng leaves by a long jump on an error, so nothing here that it could skip has a destructor.
-bool ReadRows(std::FILE* file, const std::function<void(int, int)>& size,
-              const std::function<void(const png_byte*)>& row) {
+/// Hands the rows of a PNG to `row` from the top, as eight-bit RGBA, once `size` has heard the width and the height;
+/// either stops the reading by answering false. libpng leaves by a long jump on an error, so nothing here that it could
+/// skip has a destructor.
+bool ReadRows(std::FILE* file, const std::function<bool(int, int)>& size,
+              const std::function<bool(const png_byte*)>& row) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     png_bytep volatile buffer = nullptr;
@@ -36,10 +37,10 @@ bool ReadRows(std::FILE* file, const std::function<void(int, int)>& size,
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t{width} * 4) png_error(png, "not RGBA");
     buffer = static_cast<png_bytep>(png_malloc(png, png_get_rowbytes(png, info)));
-    size(static_cast<int>(width), static_cast<int>(height));
+    if (!size(static_cast<int>(width), static_cast<int>(height))) png_error(png, "stopped");
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(png, buffer, nullptr);
-        row(buffer);
+        if (!row(buffer)) png_error(png, "stopped");
     }
     png_free(png, buffer);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -70,38 +71,65 @@ void AddHalfRow(const std::vector<engine::Pixel>& top, const std::vector<engine:
 
 }  // namespace
 
-std::optional<PageBands> ReadPage(const std::filesystem::path& path, bool isHalved, int pixelsABand) {
+bool ReadPageInBands(const std::filesystem::path& path, bool isHalved, int pixelsABand,
+                     const std::function<bool(int, int)>& size, const std::function<bool(engine::Bitmap)>& band) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    PageBands page;
-    int rowsABand = 2;
+    if (!file) return false;
+    int width = 0, height = 0, rowsABand = 4;
+    engine::Bitmap filling;
     std::vector<engine::Pixel> top, bottom;
     int y = 0;
-    const auto size = [&](int width, int height) {
-        page.width = isHalved ? (width + 1) / 2 : width;
-        page.height = isHalved ? (height + 1) / 2 : height;
-        rowsABand = std::max(pixelsABand / page.width / 2 * 2, 2);
-        for (int first = 0; first < page.height; first += rowsABand)
-            page.bands.emplace_back(page.width, std::min(rowsABand, page.height - first));
-        top.resize(isHalved ? size_t(width) : 0);
+    const auto sized = [&](int fileWidth, int fileHeight) {
+        width = isHalved ? (fileWidth + 1) / 2 : fileWidth;
+        height = isHalved ? (fileHeight + 1) / 2 : fileHeight;
+        rowsABand = std::max(pixelsABand / width / 4 * 4, 4);
+        top.resize(isHalved ? size_t(fileWidth) : 0);
         bottom.resize(top.size());
+        return size(width, height);
     };
-    const auto rowOf = [&](int row) { return &page.bands[row / rowsABand].At(0, row % rowsABand); };
+    const auto rowOf = [&](int row) {
+        if (filling.pixels.empty()) filling = engine::Bitmap(width, std::min(rowsABand, height - row));
+        return &filling.At(0, row % rowsABand);
+    };
+    // A band goes once its last row is in.
+    const auto filled = [&](int row) { return row % rowsABand < filling.height - 1 || band(std::move(filling)); };
     const auto row = [&](const png_byte* rgba) {
-        if (!isHalved) return Premultiply(rgba, rowOf(y++), page.width);
-        if (y % 2 == 0) {
-            Premultiply(rgba, top.data(), int(top.size()));
-        } else {
-            Premultiply(rgba, bottom.data(), int(bottom.size()));
-            AddHalfRow(top, bottom, rowOf(y / 2), page.width);
+        const int at = y++;
+        if (!isHalved) {
+            Premultiply(rgba, rowOf(at), width);
+            return filled(at);
         }
-        ++y;
+        if (at % 2 == 0) {
+            Premultiply(rgba, top.data(), int(top.size()));
+            return true;
+        }
+        Premultiply(rgba, bottom.data(), int(bottom.size()));
+        AddHalfRow(top, bottom, rowOf(at / 2), width);
+        return filled(at / 2);
     };
-    const bool isRead = ReadRows(file, size, row);
+    bool isRead = ReadRows(file, sized, row);
     std::fclose(file);
-    if (!isRead) return std::nullopt;
-    if (isHalved && y % 2 == 1) AddHalfRow(top, top, rowOf(y / 2), page.width);  // the last row of an odd height
-    return page;
+    if (isRead && isHalved && y % 2 == 1) {  // the last row of an odd height
+        AddHalfRow(top, top, rowOf(y / 2), width);
+        isRead = filled(y / 2);
+    }
+    return isRead;
+}
+
+std::optional<PageBands> ReadPage(const std::filesystem::path& path, bool isHalved, int pixelsABand) {
+    PageBands page;
+    const bool isRead = ReadPageInBands(
+        path, isHalved, pixelsABand,
+        [&](int width, int height) {
+            page.width = width;
+            page.height = height;
+            return true;
+        },
+        [&](engine::Bitmap band) {
+            page.bands.push_back(std::move(band));
+            return true;
+        });
+    return isRead ? std::optional(std::move(page)) : std::nullopt;
 }
 
 }  // namespace platform

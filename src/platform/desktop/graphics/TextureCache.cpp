@@ -3,7 +3,10 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <semaphore>
 #include <sstream>
 
@@ -16,12 +19,18 @@ namespace {
 
 constexpr int kIdleFramesBeforeRelease = 20 * 60;
 constexpr int kSmallestMipLevel = 2;  // as far as the atlases' padding reaches
+static_assert(kSmallestMipLevel <= 2, "a page's sizes are made as its bands go by down to the quarter");
 constexpr float kSharpeningBias = -0.5f;
 /// How much of a page goes to the card in a frame while it loads: four megabytes.
 constexpr int kPixelsAFrame = 1 << 20;
+/// The decoder hands a page over in bands of a megabyte, and waits while this many are still to be sent.
+constexpr int kPixelsABand = 1 << 18;
+constexpr size_t kBandsWaiting = 2;
 
-/// Pages that are read side by side, each with its pixels in memory.
+/// Pages that are read side by side.
 std::counting_semaphore<2> decoders(2);
+
+int SmallestLevel(bool isHalved) { return isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel; }
 
 /// Each pixel the mean of a block of four, the edges' blocks cut short: a page at half its size, of the given sides.
 engine::Bitmap BlockMeans(const engine::Bitmap& page, int width, int height) {
@@ -49,58 +58,184 @@ engine::Bitmap HalfSize(const engine::Bitmap& page) {
     return BlockMeans(page, (page.width + 1) / 2, (page.height + 1) / 2);
 }
 
-/// The next smaller size of a page as the card counts it, each side halved and rounded down.
-engine::Bitmap SmallerLevel(const engine::Bitmap& level) {
-    return BlockMeans(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
-}
+/// The next smaller size of a page as the card counts it, each side halved and rounded down, made from the page's
+/// bands from the top. Those of an even number of rows, all but the last, halve apart.
+class Halving {
+public:
+    Halving(int width, int height) : width_(std::max(width / 2, 1)), height_(std::max(height / 2, 1)) {}
 
-/// The next smaller size of a page in bands, which the card counts as for a whole page: its bands of an even number of
-/// rows halve apart.
-engine::Bitmap SmallerLevel(const PageBands& page) {
-    engine::Bitmap smaller(std::max(page.width / 2, 1), std::max(page.height / 2, 1));
-    int row = 0;
-    for (const engine::Bitmap& band : page.bands) {
-        const int rows = page.height == 1 ? 1 : band.height / 2;
-        if (rows == 0) continue;
-        const engine::Bitmap half = BlockMeans(band, smaller.width, rows);
-        std::ranges::copy(half.pixels, &smaller.At(0, row));
-        row += rows;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// The rows of the smaller size that the next band makes.
+    engine::Bitmap Next(const engine::Bitmap& band) {
+        const int rows = std::min(height_ == 1 && made_ == 0 ? 1 : band.height / 2, height_ - made_);
+        made_ += rows;
+        return rows > 0 ? BlockMeans(band, width_, rows) : engine::Bitmap(width_, 0);
     }
-    return smaller;
-}
+
+private:
+    int width_, height_, made_ = 0;
+};
 
 /// A page that the page reader does not take is decoded whole first, and then cut into bands.
-std::optional<PageBands> DecodeWhole(const std::filesystem::path& file, bool isHalved, int pixelsABand) {
+bool DecodeWhole(const std::filesystem::path& file, bool isHalved, const std::function<bool(int, int)>& size,
+                 const std::function<bool(engine::Bitmap)>& band) {
     std::optional<engine::Bitmap> whole;
     {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
         whole = SdlImageDecoder().Decode(bytes.view());
     }
-    if (!whole) return std::nullopt;
+    if (!whole) return false;
     if (isHalved) whole = HalfSize(*whole);
-    PageBands page{whole->width, whole->height, {}};
-    const int rowsABand = std::max(pixelsABand / page.width / 2 * 2, 2);
-    for (int first = 0; first < page.height; first += rowsABand) {
-        engine::Bitmap& band = page.bands.emplace_back(page.width, std::min(rowsABand, page.height - first));
-        std::copy_n(&whole->At(0, first), band.pixels.size(), band.pixels.begin());
+    if (!size(whole->width, whole->height)) return false;
+    const int rowsABand = std::max(kPixelsABand / whole->width / 4 * 4, 4);
+    for (int first = 0; first < whole->height; first += rowsABand) {
+        engine::Bitmap part(whole->width, std::min(rowsABand, whole->height - first));
+        std::copy_n(&whole->At(0, first), part.pixels.size(), part.pixels.begin());
+        if (!band(std::move(part))) return false;
     }
-    return page;
+    return true;
 }
 
-std::optional<TextureCache::Decoded> DecodeFile(const std::filesystem::path& file, bool isHalved) {
+}  // namespace
+
+/// A page on its way from the decoder to the card. The decoder hands it over a band at a time, with the rows of its
+/// half size that the band makes, and waits, without its place among the decoders, while `bound` bands are yet to be
+/// sent (none for no bound), so that a large page is never whole in memory beside the room for it on the card. Its
+/// still smaller sizes come at the end.
+class PageStream {
+public:
+    struct Band {
+        engine::Bitmap rows, halfRows;
+    };
+
+    explicit PageStream(size_t bound) : bound_(bound) {}
+
+    // The decoder's side. Begin and Hand answer false once the cache has let the page go.
+    bool Begin(int width, int height) {
+        const std::scoped_lock lock(mutex_);
+        width_ = width;
+        height_ = height;
+        changed_.notify_all();
+        return !isAbandoned_;
+    }
+    bool Hand(Band band) {
+        std::unique_lock lock(mutex_);
+        if (bound_ && bands_.size() >= bound_ && !isAbandoned_) {
+            decoders.release();
+            changed_.wait(lock, [&] { return bands_.size() < bound_ || isAbandoned_; });
+            lock.unlock();
+            decoders.acquire();
+            lock.lock();
+        }
+        if (isAbandoned_) return false;
+        bands_.push_back(std::move(band));
+        changed_.notify_all();
+        return true;
+    }
+    /// The sizes smaller than the half, from the largest.
+    void End(std::vector<engine::Bitmap> smaller) {
+        const std::scoped_lock lock(mutex_);
+        smaller_ = std::move(smaller);
+        isOver_ = true;
+        changed_.notify_all();
+    }
+    /// What was handed over is dropped: a page is drawn whole or not at all.
+    void Fail() {
+        const std::scoped_lock lock(mutex_);
+        std::deque<Band>().swap(bands_);
+        isOver_ = hasFailed_ = true;
+        changed_.notify_all();
+    }
+
+    // The cache's side.
+    /// The page's width and height once they are known; with `mayWait`, waits until they are or the decoder failed.
+    std::optional<std::pair<int, int>> Size(bool mayWait) {
+        std::unique_lock lock(mutex_);
+        if (mayWait) changed_.wait(lock, [&] { return width_ > 0 || isOver_; });
+        return width_ > 0 && !hasFailed_ ? std::optional(std::pair(width_, height_)) : std::nullopt;
+    }
+    /// The next band from the top; with `mayWait`, waits for it unless the decoder is over.
+    std::optional<Band> Take(bool mayWait) {
+        std::unique_lock lock(mutex_);
+        if (mayWait) changed_.wait(lock, [&] { return !bands_.empty() || isOver_; });
+        if (bands_.empty()) return std::nullopt;
+        Band band = std::move(bands_.front());
+        bands_.pop_front();
+        changed_.notify_all();
+        return band;
+    }
+    /// Whether there is anything to send: the size while there is no room for the page yet, a band, or the end.
+    bool HasNews(bool hasRoom) const {
+        const std::scoped_lock lock(mutex_);
+        return isOver_ || !bands_.empty() || (width_ > 0 && !hasRoom);
+    }
+    /// Decoded to the end or failed, and every band taken.
+    bool IsOver() const {
+        const std::scoped_lock lock(mutex_);
+        return isOver_ && bands_.empty();
+    }
+    bool HasFailed() const {
+        const std::scoped_lock lock(mutex_);
+        return hasFailed_;
+    }
+    std::vector<engine::Bitmap> TakeSmaller() {
+        const std::scoped_lock lock(mutex_);
+        return std::move(smaller_);
+    }
+    void Abandon() {
+        const std::scoped_lock lock(mutex_);
+        isAbandoned_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    const size_t bound_;
+    int width_ = 0, height_ = 0;
+    std::deque<Band> bands_;
+    std::vector<engine::Bitmap> smaller_;  ///< from the quarter size on
+    bool isOver_ = false, hasFailed_ = false, isAbandoned_ = false;
+};
+
+namespace {
+
+/// Reads a page into the stream, and makes its smaller sizes as its bands go by: those are made here, beside the game,
+/// rather than by the card, as the software drivers take longer to set up their own making of them than the whole
+/// page takes to send.
+void Decode(const std::filesystem::path& file, bool isHalved, std::shared_ptr<PageStream> stream) {
+    std::optional<Halving> toHalf, toQuarter;
+    engine::Bitmap quarter;
+    int quarterRows = 0;
+    bool hasBegun = false;
+    const auto size = [&](int width, int height) {
+        hasBegun = true;
+        toHalf.emplace(width, height);
+        if (SmallestLevel(isHalved) >= 2) {
+            toQuarter.emplace(toHalf->Width(), toHalf->Height());
+            quarter = engine::Bitmap(toQuarter->Width(), toQuarter->Height());
+        }
+        return stream->Begin(width, height);
+    };
+    const auto band = [&](engine::Bitmap rows) {
+        engine::Bitmap half = toHalf->Next(rows);
+        if (toQuarter) {
+            const engine::Bitmap quarterBand = toQuarter->Next(half);
+            std::ranges::copy(quarterBand.pixels, quarter.pixels.begin() + std::ptrdiff_t(quarterRows) * quarter.width);
+            quarterRows += quarterBand.height;
+        }
+        return stream->Hand({std::move(rows), std::move(half)});
+    };
     decoders.acquire();
-    std::optional<PageBands> page = ReadPage(file, isHalved, kPixelsAFrame);
-    if (!page) page = DecodeWhole(file, isHalved, kPixelsAFrame);
+    bool isRead = ReadPageInBands(file, isHalved, kPixelsABand, size, band);
+    if (!isRead && !hasBegun) isRead = DecodeWhole(file, isHalved, size, band);
     decoders.release();
-    if (!page) return std::nullopt;
-    // The smaller sizes are made here, beside the game, rather than by the card: the software drivers take longer
-    // to set up their own making of them than the whole page takes to send.
-    TextureCache::Decoded decoded{std::move(*page), {}};
-    const int smallestLevel = isHalved ? kSmallestMipLevel - 1 : kSmallestMipLevel;
-    for (int level = 1; level <= smallestLevel; ++level)
-        decoded.smaller.push_back(level == 1 ? SmallerLevel(decoded.page) : SmallerLevel(decoded.smaller.back()));
-    return decoded;
+    if (!isRead) return stream->Fail();
+    std::vector<engine::Bitmap> smaller;
+    if (toQuarter) smaller.push_back(std::move(quarter));
+    stream->End(std::move(smaller));
 }
 
 /// `region` of the bitmap onto the same place of the texture, or `rowsDown` rows lower.
@@ -130,27 +265,40 @@ Function GlFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-/// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers. They go before the
-/// page's own pixels, into room made for all the sizes at once: the software driver fills each block that it makes,
-/// and would otherwise hold the page's first block and the larger one side by side, until the page was next drawn if
-/// the smaller sizes came after the page. So the page is first made as small as can be, which lets its first block go.
-void AddMipmaps(SDL_Texture& texture, int width, int height, const std::vector<engine::Bitmap>& smaller) {
-    if (smaller.empty() || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+/// SDL has no mipmaps of its own, and without them a sprite drawn at under half its size shimmers. Room for all the
+/// sizes is made at once, before the page's pixels: the software driver fills each block that it makes, and would
+/// otherwise hold the page's first block and the larger one side by side. So the page is first made as small as can
+/// be, which lets its first block go. False where there are no mipmaps.
+bool MakeRoomForSizes(SDL_Texture& texture, int width, int height, int smallestLevel) {
+    if (smallestLevel < 1 || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
     const auto setInteger = GlFunction<decltype(&glTexParameteri)>("glTexParameteri");
     const auto setFloat = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");
-    const auto setUnpacking = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
     const auto send = GlFunction<decltype(&glTexImage2D)>("glTexImage2D");
-    if (setInteger && setFloat && setUnpacking && send) {
-        setUnpacking(GL_UNPACK_ALIGNMENT, 4);
-        setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
-        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(smaller.size()));
+    const bool hasRoom = setInteger && setFloat && send && GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+    if (hasRoom) {
+        setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
         setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpeningBias);
         send(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        send(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (int level = 1; const engine::Bitmap& bitmap : smaller)
-            send(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+        for (int level = 0; level <= smallestLevel; ++level) {
+            send(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            width = std::max(width / 2, 1);
+            height = std::max(height / 2, 1);
+        }
+    }
+    SDL_GL_UnbindTexture(&texture);
+    return hasRoom;
+}
+
+/// Rows of one of the smaller sizes into the room made for them, `rowsDown` from its top.
+void SendLevel(SDL_Texture& texture, int level, int rowsDown, const engine::Bitmap& rows) {
+    if (rows.pixels.empty() || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    const auto setUnpacking = GlFunction<decltype(&glPixelStorei)>("glPixelStorei");
+    const auto send = GlFunction<decltype(&glTexSubImage2D)>("glTexSubImage2D");
+    if (setUnpacking && send) {
+        setUnpacking(GL_UNPACK_ALIGNMENT, 4);
+        setUnpacking(GL_UNPACK_ROW_LENGTH, 0);
+        send(GL_TEXTURE_2D, level, 0, rowsDown, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
     }
     SDL_GL_UnbindTexture(&texture);
 }
@@ -165,7 +313,22 @@ SDL_BlendMode PremultipliedBlending() {
 TextureCache::HeadStart::HeadStart(const std::filesystem::path& dataFolder, std::string file, bool isHalved)
     : file(std::move(file)),
       isHalved(isHalved),
-      decoding(std::async(std::launch::async, DecodeFile, dataFolder / this->file, isHalved)) {}
+      stream(std::make_shared<PageStream>(0)),
+      decoding(std::async(std::launch::async, Decode, dataFolder / this->file, isHalved, stream)) {}
+
+TextureCache::Decoding::Decoding(std::shared_ptr<PageStream> stream, std::future<void> done)
+    : stream(std::move(stream)), done(std::move(done)) {}
+
+TextureCache::Decoding& TextureCache::Decoding::operator=(Decoding&& other) noexcept {
+    if (stream) stream->Abandon();
+    stream = std::move(other.stream);
+    done = std::move(other.done);
+    return *this;
+}
+
+TextureCache::Decoding::~Decoding() {
+    if (stream) stream->Abandon();
+}
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::filesystem::path dataFolder, std::vector<HeadStart> headStarts)
     : renderer_(renderer), dataFolder_(std::move(dataFolder)), headStarts_(std::move(headStarts)) {}
@@ -175,15 +338,14 @@ TextureCache::~TextureCache() = default;
 bool TextureCache::Prepare(const engine::Texture& page) {
     Entry& entry = Want(page);
     if (entry.isSettled) return true;
-    if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
+    if (entry.decoding.stream && !entry.decoding.stream->HasNews(entry.uploaded != nullptr)) return false;
     // Sending a large page to the card takes more than a frame, so a loading scene's pages go a part a frame.
     if (std::exchange(hasUploadedThisFrame_, true)) return false;
     if (page.File().empty()) {
         Settle(entry, page);
         return true;
     }
-    return SendPart(entry, page);
+    return SendPart(entry, page, false);
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
@@ -204,8 +366,7 @@ void TextureCache::EndFrame() {
 void TextureCache::ReleaseUnused() {
     std::erase_if(entries_, [](const auto& item) {
         const Entry& entry = item.second;
-        const bool isDecoding =
-            entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        const bool isDecoding = entry.decoding.stream && !entry.decoding.stream->IsOver();
         return entry.idleFrames > 1 && !isDecoding;
     });
     std::erase_if(headStarts_, [](const HeadStart& start) {
@@ -222,10 +383,12 @@ TextureCache::Entry& TextureCache::Want(const engine::Texture& texture) {
             return start.file == texture.File() && start.isHalved == entry.isHalved;
         });
         if (start != headStarts_.end()) {
-            entry.decoding = std::move(start->decoding);
+            entry.decoding = Decoding(std::move(start->stream), std::move(start->decoding));
             headStarts_.erase(start);
         } else {
-            entry.decoding = std::async(std::launch::async, DecodeFile, dataFolder_ / texture.File(), entry.isHalved);
+            auto stream = std::make_shared<PageStream>(kBandsWaiting);
+            auto done = std::async(std::launch::async, Decode, dataFolder_ / texture.File(), entry.isHalved, stream);
+            entry.decoding = Decoding(std::move(stream), std::move(done));
         }
     }
     entry.idleFrames = 0;
@@ -240,39 +403,47 @@ void TextureCache::Settle(Entry& entry, const engine::Texture& texture) {
         if (entry.uploaded) UpdateFromMemory(*entry.uploaded, texture, {0, 0, texture.Width(), texture.Height()});
         return;
     }
-    while (!SendPart(entry, texture)) {
+    while (!SendPart(entry, texture, true)) {
     }
 }
 
-bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture) {
-    if (entry.decoding.valid()) {
-        entry.page = entry.decoding.get();
-        if (!entry.page) {
-            engine::log::Error("data/{}: the image is missing or damaged", texture.File());
-            entry.isSettled = true;
-            return true;
-        }
-        const PageBands& page = entry.page->page;
-        entry.uploaded = Create(page.width, page.height);
-        if (!entry.uploaded) {
-            entry.page.reset();
-            entry.isSettled = true;
-            return true;
-        }
-        AddMipmaps(*entry.uploaded, page.width, page.height, entry.page->smaller);
-        std::vector<engine::Bitmap>().swap(entry.page->smaller);
+bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture, bool mayWait) {
+    PageStream& stream = *entry.decoding.stream;
+    const auto settle = [&] {
+        entry.decoding = {};
+        entry.isSettled = true;
+        return true;
+    };
+    const auto fail = [&] {
+        engine::log::Error("data/{}: the image is missing or damaged", texture.File());
+        entry.uploaded.reset();
+        return settle();
+    };
+    if (!entry.uploaded) {
+        const std::optional<std::pair<int, int>> size = stream.Size(mayWait);
+        if (!size) return stream.HasFailed() ? fail() : false;
+        entry.uploaded = Create(size->first, size->second);
+        if (!entry.uploaded) return settle();
+        entry.hasSmallerSizes =
+            MakeRoomForSizes(*entry.uploaded, size->first, size->second, SmallestLevel(entry.isHalved));
     }
-    // A band a part, which goes once it is on the card.
-    PageBands& page = entry.page->page;
-    if (entry.sentBands < int(page.bands.size())) {
-        const engine::Bitmap band = std::move(page.bands[entry.sentBands++]);
-        Update(*entry.uploaded, band, {0, 0, band.width, band.height}, entry.sentRows);
-        entry.sentRows += band.height;
+    // Each band goes once it is on the card.
+    for (int sent = 0; sent < kPixelsAFrame;) {
+        const std::optional<PageStream::Band> band = stream.Take(mayWait);
+        if (!band) break;
+        const engine::Bitmap& rows = band->rows;
+        Update(*entry.uploaded, rows, {0, 0, rows.width, rows.height}, entry.sentRows);
+        entry.sentRows += rows.height;
+        if (entry.hasSmallerSizes) SendLevel(*entry.uploaded, 1, entry.sentHalfRows, band->halfRows);
+        entry.sentHalfRows += band->halfRows.height;
+        sent += rows.width * rows.height;
     }
-    if (entry.sentBands < int(page.bands.size())) return false;
-    entry.page.reset();
-    entry.isSettled = true;
-    return true;
+    if (!stream.IsOver()) return false;
+    if (stream.HasFailed()) return fail();
+    if (entry.hasSmallerSizes)
+        for (int level = 2; const engine::Bitmap& smaller : stream.TakeSmaller())
+            SendLevel(*entry.uploaded, level++, 0, smaller);
+    return settle();
 }
 
 SdlPtr<SDL_Texture> TextureCache::Create(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/desktop/graphics/Sdl.h"
 
 namespace platform {
+
+class PageStream;
 
 /// The blend mode for premultiplied colours.
 SDL_BlendMode PremultipliedBlending();
@@ -36,39 +39,49 @@ public:
     /// Drops at once what the last frame did not draw, unless it is still being decoded.
     void ReleaseUnused();
 
-    /// A page read from its file, with the smaller sizes that the card samples when it is drawn small.
-    struct Decoded {
-        PageBands page;
-        std::vector<engine::Bitmap> smaller;
-    };
     /// A page whose decoding began before there was a cache, while the window opened. Its first use at that size
-    /// takes it over; another size decodes afresh.
+    /// takes it over; another size decodes afresh. It is decoded whole, as there is no card to send it to yet.
     struct HeadStart {
         /// Starts decoding the page `file` of the data folder beside the caller.
         HeadStart(const std::filesystem::path& dataFolder, std::string file, bool isHalved);
 
         std::string file;
         bool isHalved;
-        std::future<std::optional<Decoded>> decoding;
+        std::shared_ptr<PageStream> stream;
+        std::future<void> decoding;
         int idleFrames = 0;
     };
 
 private:
+    /// A page being decoded on a thread of its own, which stops when this is let go of before the end.
+    struct Decoding {
+        Decoding() = default;
+        Decoding(std::shared_ptr<PageStream> stream, std::future<void> done);
+        Decoding(Decoding&&) = default;
+        Decoding& operator=(Decoding&& other) noexcept;
+        ~Decoding();
+
+        std::shared_ptr<PageStream> stream;
+        std::future<void> done;
+    };
+
     struct Entry {
-        std::future<std::optional<Decoded>> decoding;
-        std::optional<Decoded> page;  ///< decoded, while it goes to the card
-        int sentBands = 0, sentRows = 0;
+        Decoding decoding;  ///< until the page is on the card
+        int sentRows = 0, sentHalfRows = 0;
         SdlPtr<SDL_Texture> uploaded;
         bool isSettled = false;
         bool isHalved = false;
+        bool hasSmallerSizes = false;
         int idleFrames = 0;
     };
 
     Entry& Want(const engine::Texture& texture);
     /// Up to date, waiting for the decoder if need be.
     void Settle(Entry& entry, const engine::Texture& texture);
-    /// Sends the next band of a decoded page to the card, after its smaller sizes at the start. True once it is done.
-    bool SendPart(Entry& entry, const engine::Texture& texture);
+    /// Sends what the decoder has handed over of a page to the card, up to a frame's share: first room for all its
+    /// sizes, then its bands, and at the end its smaller sizes. `mayWait` waits for the decoder rather than stopping
+    /// early. True once it is done.
+    bool SendPart(Entry& entry, const engine::Texture& texture, bool mayWait);
     SdlPtr<SDL_Texture> Create(int width, int height);
 
     SDL_Renderer& renderer_;
