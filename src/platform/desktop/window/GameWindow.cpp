@@ -31,11 +31,11 @@ void RequireDesktop() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 && hasWayland ? "x11,wayland" : hasX11 ? "x11" : "wayland");
 }
 
-/// Large blocks, such as a page's pixels on their way to the graphics card, go back to the system once freed. Left to
-/// itself, the C library raises that threshold after the first such block and keeps the later ones for reuse.
+/// Large blocks, such as the bands of a page on their way to the graphics card, go back to the system once freed. Left
+/// to itself, the C library raises that threshold after the first such block and keeps the later ones for reuse.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 18);
 #endif
 }
 
