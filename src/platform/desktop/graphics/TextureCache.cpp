@@ -23,8 +23,8 @@ static_assert(kSmallestMipLevel <= 2, "a page's sizes are made as its bands go b
 constexpr float kSharpeningBias = -0.5f;
 /// How much of a page goes to the card in a frame while it loads: four megabytes.
 constexpr int kPixelsAFrame = 1 << 20;
-/// The decoder hands a page over in bands of a megabyte, and waits while this many are still to be sent.
-constexpr int kPixelsABand = 1 << 18;
+/// The decoder hands a page over in bands of half a megabyte, and waits while this many are still to be sent.
+constexpr int kPixelsABand = 1 << 17;
 constexpr size_t kBandsWaiting = 2;
 
 /// Pages that are read side by side.
