@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/core/Strings.h"
 #include "framework/variables/SaveManager.h"
 #include "qa/cheats/CheatsManager.h"
@@ -200,6 +202,53 @@ TEST(RedeemEmail, ChecksAddressesAsTheSubscriptionNeedsThem) {
         EXPECT_TRUE(PasswordController::IsValidEmail(good)) << good;
     for (const char* bad : {"tester", ".a@x.example", "a.@x.example", "a..b@x.example", "a@x", "a@-x.example"})
         EXPECT_FALSE(PasswordController::IsValidEmail(bad)) << bad;
+}
+
+/// The rule written as a grammar, for the short texts that a backtracking matcher still answers.
+bool MatchesTheRule(const std::string& text) {
+    static const std::regex rule(
+        R"(("([^"\r\\]|\\["\r\\])*"|([-a-z0-9!#$%&'*+/=?^_`{|}~]+(\.[-a-z0-9!#$%&'*+/=?^_`{|}~]+)*)?))"
+        R"(@[a-z0-9][\w.-]*[a-z0-9]\.[a-z][a-z.]*[a-z])",
+        std::regex::icase);
+    return std::regex_match(text, rule);
+}
+
+/// Every text of up to `length` characters of `alphabet`, each put between `before` and `after`.
+void ExpectTheRuleFor(std::string_view alphabet, size_t length, const std::string& before, const std::string& after) {
+    std::vector<size_t> digits;
+    int accepted = 0;
+    while (digits.size() <= length) {
+        std::string middle;
+        for (size_t digit : digits) middle += alphabet[digit];
+        const std::string text = before + middle + after;
+        const bool expected = MatchesTheRule(text);
+        accepted += expected;
+        ASSERT_EQ(PasswordController::IsValidEmail(text), expected) << testing::PrintToString(text);
+        size_t place = 0;  // the next text, as a count in base `alphabet.size()`
+        while (place < digits.size() && ++digits[place] == alphabet.size()) digits[place++] = 0;
+        if (place == digits.size()) digits.push_back(0);
+    }
+    EXPECT_GT(accepted, 0) << before << "..." << after;
+}
+
+TEST(RedeemEmail, AnswersAsTheRuleDoesForEveryShortLocalPartAndDomain) {
+    ExpectTheRuleFor("a.\"\\\r\n@!-", 4, "", "@pemble.example");
+    ExpectTheRuleFor("aZ1._-@", 5, "qa@", "");
+}
+
+TEST(RedeemEmail, AnAddressOfAnyLengthIsAnswered) {
+    const std::string local(20'000, 'a'), domain(1'000'000, 'b');
+    EXPECT_TRUE(PasswordController::IsValidEmail(local + "@pemble.example"));
+    EXPECT_TRUE(PasswordController::IsValidEmail("qa@" + domain + ".example"));
+    EXPECT_TRUE(PasswordController::IsValidEmail("qa@pemble." + domain));
+    EXPECT_TRUE(PasswordController::IsValidEmail('"' + std::string(20'000, '@') + "\"@pemble.example"));
+    std::string dotted;
+    for (int i = 0; i < 500'000; ++i) dotted += "a.";
+    EXPECT_TRUE(PasswordController::IsValidEmail(dotted + "a@pemble.example"));
+    EXPECT_FALSE(PasswordController::IsValidEmail(dotted + "@pemble.example"));
+    EXPECT_FALSE(PasswordController::IsValidEmail(local + "..a@pemble.example"));
+    EXPECT_FALSE(PasswordController::IsValidEmail("qa@" + domain + "-.example"));
+    EXPECT_FALSE(PasswordController::IsValidEmail(local));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "qa/redeem/PasswordController.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -18,6 +18,52 @@ using VeloFramework::Cheats::SecretCodes;
 using Velomark::Http::RewardResponse;
 
 constexpr std::string_view kCodesUsedKey = "CodesUsed";
+
+// The characters of an address, in either case and in ASCII only.
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
+bool IsWordCharacter(char c) { return IsLetterOrDigit(c) || c == '_'; }
+bool IsAtomCharacter(char c) { return IsLetterOrDigit(c) || engine::Contains("!#$%&'*+/=?^_`{|}~-", {&c, 1}); }
+
+/// One double-quoted string: inside, a double quote, a carriage return or a backslash only after a backslash.
+bool IsQuotedString(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+    const std::string_view inside = text.substr(1, text.size() - 2);
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const char c = inside[i];
+        if (c == '\\') {
+            if (++i == inside.size() || !engine::Contains("\"\r\\", inside.substr(i, 1))) return false;
+        } else if (c == '"' || c == '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A quoted string, or a possibly empty run of atom characters and single dots that neither starts nor ends with
+/// a dot.
+bool IsLocalPart(std::string_view local) {
+    if (IsQuotedString(local)) return true;
+    if (local.starts_with('.') || local.ends_with('.') || engine::Contains(local, "..")) return false;
+    return std::ranges::all_of(local, [](char c) { return c == '.' || IsAtomCharacter(c); });
+}
+
+/// A name of at least two characters that starts and ends with a letter or digit and holds word characters, dots
+/// and hyphens; a dot; and a top-level part of letters and dots, at least two long, that starts and ends with a
+/// letter.
+bool IsDomain(std::string_view domain) {
+    const size_t size = domain.size();
+    if (size < 5 || !IsLetterOrDigit(domain.front()) || !IsLetter(domain.back())) return false;
+    if (!std::ranges::all_of(domain, [](char c) { return IsWordCharacter(c) || c == '.' || c == '-'; })) return false;
+    // The top-level part lies within the longest tail of letters and dots; any dot in it that has a letter or digit
+    // before it and a letter after it may end the name.
+    size_t tail = size;
+    while (tail > 0 && (IsLetter(domain[tail - 1]) || domain[tail - 1] == '.')) --tail;
+    for (size_t dot = std::max<size_t>(tail, 1) - 1; dot + 2 < size; ++dot)
+        if (dot >= 2 && domain[dot] == '.' && IsLetterOrDigit(domain[dot - 1]) && IsLetter(domain[dot + 1]))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -102,11 +148,8 @@ void PasswordController::CheckExistingRewardBundlesAndDo(const RewardResponse& r
 }
 
 bool PasswordController::IsValidEmail(std::string_view email) {
-    // The pattern cannot look behind, so the dot before the at sign is tested on its own.
-    static const std::regex pattern(
-        R"(^(?!\.)("([^"\r\\]|\\["\r\\])*"|([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?!\.\.)\.)*)@[a-z0-9][\w\.-]*[a-z0-9]\.[a-z][a-z\.]*[a-z]$)",
-        std::regex::icase);
+    // One pass over the text, so that an address of any length is answered: a backtracking pattern would go as deep
+    // as the address is long. No character of the domain can be an at sign, so the last one ends the local part.
     const size_t at = email.rfind('@');
-    if (at == std::string_view::npos || (at > 0 && email[at - 1] == '.')) return false;
-    return std::regex_match(email.begin(), email.end(), pattern);
+    return at != std::string_view::npos && IsLocalPart(email.substr(0, at)) && IsDomain(email.substr(at + 1));
 }
