@@ -59,6 +59,15 @@ TEST_F(RedeemCodeTest, ARewardIsClaimedOnceAndByItsWholeEntry) {
     engine::FindComponent<PasswordController>()->inputText("typed meanwhile");  // before the reply comes
     WaitForRequest(3);
     EXPECT_EQ(engine::Prefs().GetString("CodesUsed"), "bobcat,cat,dog,");
+
+    size_t requests = 3;
+    for (const char* field : {"Enjoy!", "u.u"}) {  // a code with commas of its own, twice
+        Wait(2.1);
+        Redeem("Gold 1, 2");
+        WaitForRequest(++requests);
+        EXPECT_EQ(Field(), field);
+        EXPECT_EQ(engine::Prefs().GetString("CodesUsed"), "bobcat,cat,dog,gold 1, 2,");
+    }
 }
 
 TEST_F(RedeemCodeTest, ShowsWhatWentWrong) {

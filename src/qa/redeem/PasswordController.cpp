@@ -108,8 +108,10 @@ void PasswordController::CheckLocalCheats(const std::string& code, const std::st
 }
 
 bool PasswordController::WasClaimed(std::string_view text) {
-    const std::vector<std::string> entries = engine::Split(engine::Prefs().GetString(kCodesUsedKey), ',');
-    return std::ranges::find(entries, text) != entries.end();
+    // Each entry is followed by a comma and may hold commas of its own, so an entry begins at the start or after a
+    // comma: "cat" is not found inside "bobcat,", while "gold 1,2" is found in "gold 1,2,".
+    const std::string stored = "," + engine::Prefs().GetString(kCodesUsedKey);
+    return engine::Contains(stored, "," + std::string(text) + ",");
 }
 
 void PasswordController::OnRewardSuccess(const RewardResponse* reward) {

@@ -28,7 +28,7 @@ public:
 
     void SendReward();
     static bool IsValidEmail(std::string_view email);
-    /// "CodesUsed" holds the text, as one whole entry.
+    /// "CodesUsed" holds the text, as one whole entry, commas and all.
     static bool WasClaimed(std::string_view text);
 
     void OnRewardSuccess(const Velomark::Http::RewardResponse* reward) override;
