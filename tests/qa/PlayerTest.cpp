@@ -1,5 +1,7 @@
 #include "../engine/ui/UiTest.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
+#include "qa/replay/PanZoom.h"
 #include "qa/replay/ReadReplayInputs.h"
 #include "qa/replay/VirtualTouch.h"
 
@@ -81,6 +83,19 @@ TEST_F(PlayerTest, APinchMovesTwoFingersSideBySideAndLiftsBoth) {
         EXPECT_EQ(VirtualTouch::GetTouch(finger).phase, engine::TouchPhase::Ended);
         EXPECT_EQ(VirtualTouch::GetTouch(finger).radius, 1) << "a lifted finger is left with the radius of one";
     }
+}
+
+TEST_F(PlayerTest, TheCameraFollowsAPlayedPinchAndNoFingersOnceTheMacroIsStopped) {
+    auto& camera = stage.AddChild("camera").Add<engine::Camera>();
+    stage.Add<PanZoom>();
+    Play("Pinch 400 900 100 900 600 900 1000 900\nPinch 400 900 100 900 600 900 1000 900\n");
+    RunFrames(10);
+    const float pinched = camera.orthographicSize;
+    EXPECT_LT(pinched, 5) << "fingers that part zoom in";
+    player.StopReadingFile();
+    ASSERT_EQ(*VirtualTouch::touchCount, 2);
+    RunFrames(10);  // the fingers go on to their ends, unread
+    EXPECT_EQ(camera.orthographicSize, pinched);
 }
 
 TEST_F(PlayerTest, AStopDropsTheWaitThatWasPending) {
