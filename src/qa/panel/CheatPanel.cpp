@@ -8,6 +8,7 @@
 #include "home/shop/IsometricShopManager.h"
 #include "shell/boot/QuobStudio.h"
 #include "shell/hub/GameManager.h"
+#include "shell/save/SaveRanges.h"
 #include "story/flow/DragCamera.h"
 #include "story/guess/GuessStoryController.h"
 #include "story/replay/StoryController.h"
@@ -237,7 +238,7 @@ void CheatsManager::SetForcedIsoFurnitureVersion(std::optional<int> version) {
 
 void CheatsManager::GiveGold() {
     constexpr int kAmount = 10000;
-    SaveManager::data->gold += kAmount;
+    SaveManager::data->gold = SaturatedSum(SaveManager::data->gold, kAmount);
     SaveManager::SaveGame();
     if (GameManager::instance) GameManager::instance->UpdateGold();
     engine::log::Info("[Cheat] GiveGold, amount: {}, gold: {}", kAmount, SaveManager::data->gold);

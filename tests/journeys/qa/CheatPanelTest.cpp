@@ -150,6 +150,18 @@ TEST_F(CheatPanelTest, EachButtonThatStaysOnTheMenuDoesWhatItSays) {
     WaitFor("exitPopUp");
 }
 
+TEST_F(CheatPanelTest, GivenGoldStopsAtTheLargestStoredNumber) {
+    SaveManager::Data save = ReturningPlayer(3);
+    save.gold = std::numeric_limits<int>::max() - 9'999;
+    StartAtMenu(save);
+    OpenList();
+    for (int press = 0; press < 2; ++press) {
+        Press("GiveGold");
+        Wait(0.2);
+        EXPECT_EQ(Saved().gold, std::numeric_limits<int>::max());
+    }
+}
+
 TEST_F(CheatPanelTest, AForcedVersionHoldsTheFurnitureShopToItsPieces) {
     StartAtMenu(3);
     OpenList();
