@@ -81,8 +81,7 @@ void GameManager::OpenShop() {
     isometricShopManager->Open();
     SetOnClick(isometricShopManager->closeButton, this, [this] {
         if (TutorialTownUI::IsShopTutorialActive()) return;
-        AudioManager::PlaySFX("deselect");
-        isometricShopManager->Close();
+        isometricShopManager->Close();  // which sounds its "deselect"
     });
 }
 

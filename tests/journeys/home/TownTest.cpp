@@ -54,6 +54,25 @@ TEST_F(Town, TheBackKeyLeavesARoomForTheTownAndTheTownForTheMenu) {
     WaitForScene("Main");
 }
 
+TEST_F(Town, TheFurnitureShopClosesWithOneSoundByItsButtonAndByTheBackKey) {
+    StartInTown(0);
+    EnterBuilding(kHouse, "PembleHouse");
+    for (bool byButton : {true, false}) {
+        Tap("furnitureShopButton");
+        WaitFor("furnitureShop/offer0");
+        Wait(0.6);
+        ForgetCalls();
+        if (byButton)
+            Tap("furnitureShop/closeButton");
+        else
+            Game().Back();
+        WaitUntilGone("furnitureShop");
+        int deselects = 0;
+        for (const auto& call : Calls("audio", "play")) deselects += call.args.Get<std::string>("clip") == "deselect";
+        EXPECT_EQ(deselects, 1) << (byButton ? "the close button" : "the back key");
+    }
+}
+
 TEST_F(Town, AKillJustAfterAPurchaseKeepsTheGoldAndThePieceTogether) {
     StartInTown(300);
     EnterBuilding(kHouse, "PembleHouse");
