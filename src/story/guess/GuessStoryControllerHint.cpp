@@ -9,7 +9,7 @@
 #include "story/screen/StoryCanvas.h"
 
 StoryFurnitureListing* GuessStoryController::GetHintListingForWorld(const StoryFurnitureWorld& slot) const {
-    StoryFurnitureListing* listing = FindPiece(spawnedFurnitureList, slot.guid);
+    StoryFurnitureListing* listing = FindPouchCopyFor(slot);
     return listing && listing->GetObject().ActiveInHierarchy() ? listing : nullptr;
 }
 

@@ -102,6 +102,15 @@ void StageController::AddPouchCopy(const StoryFurnitureListing& source) {
     spawnedFurnitureList.emplace_back(copy);
 }
 
+StoryFurnitureListing* StageController::FindPouchCopyFor(const StoryFurnitureWorld& slot) const {
+    StoryFurnitureListing* found = nullptr;
+    for (const auto& listing : spawnedFurnitureList) {
+        if (!listing->GetObject().ActiveSelf() || !slot.Accepts(listing->guid)) continue;
+        if (!found || listing->guid == slot.guid) found = listing.Get();
+    }
+    return found;
+}
+
 void StageController::StageResume() const {
     engine::log::Info("StageResume");
     GrowRoom();

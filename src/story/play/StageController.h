@@ -103,6 +103,8 @@ protected:
     /// False, with a log line, when there is no such stage.
     bool OpenSlots(int stage) const;
     void AddPouchCopy(const StoryFurnitureListing& source);
+    /// The pouch's piece for the slot: its own, or a look-alike's when its own already stands in a look-alike's place.
+    StoryFurnitureListing* FindPouchCopyFor(const StoryFurnitureWorld& slot) const;
     void ShowCount(int placed, int total) const;
     void CountPlacement(const StoryFurnitureWorld& slot);
     /// Does nothing in a run that is not saved.

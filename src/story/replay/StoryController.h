@@ -101,7 +101,6 @@ private:
     void StartFirstPlay();
     void ShowHintButton(bool isShown) const;
     void AddPouchCopies(int stage);
-    StoryFurnitureListing* FindPouchCopyFor(const StoryFurnitureWorld& slot) const;
     void RecordReplayPlacement(StoryFurnitureWorld& slot);
     void RecordTimeTrialPlacement(const StoryFurnitureWorld& slot);
     void ShowTimeTrialProgress() const;

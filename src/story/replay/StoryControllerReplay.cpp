@@ -70,13 +70,3 @@ void StoryController::GetStoryHint() {
     ShowHint(slot, *listing);
     ShowHintButton(false);
 }
-
-/// The slot's own piece may already stand in a look-alike's place; then the look-alike is the one to use.
-StoryFurnitureListing* StoryController::FindPouchCopyFor(const StoryFurnitureWorld& slot) const {
-    StoryFurnitureListing* found = nullptr;
-    for (const auto& listing : spawnedFurnitureList) {
-        if (!listing->GetObject().ActiveSelf() || !slot.Accepts(listing->guid)) continue;
-        if (!found || listing->guid == slot.guid) found = listing.Get();
-    }
-    return found;
-}

@@ -31,6 +31,29 @@ protected:
             }
         }
     }
+    /// Puts the first of two look-alikes in the second's place: the hint must then light the second's piece, which
+    /// fits the first's place.
+    void SwapLookAlikesAndTakeTheHint() {
+        const auto [first, second] = LookAlikes();
+        PlaceAllBut({first.guid, second.guid});
+        ASSERT_TRUE(IsPlaying());
+
+        PickUp(Find("pouch/" + first.guid).rect->Center());
+        CarryTo(SlotFor(second)->rect->Center());
+        Lift();
+        WaitUntil([&] { return Find("decorateHand").id.empty(); }, "the piece to land");
+        ASSERT_GE(Find("layout/" + second.guid).alpha.value_or(0), 0.99f) << "the first piece in the second's place";
+
+        Tap("showAdHintButton");
+        Tap("getHintButton");
+        WaitUntilGone("adHint");
+        WaitFor("pouch/" + second.guid + "/furnitureImage_Highlight");
+
+        PickUp(Find("pouch/" + second.guid).rect->Center());
+        DropOnItsPlace();
+        WaitUntilGone("topGroup");
+        EXPECT_FALSE(Has("furnitureImage_Highlight"));
+    }
 };
 
 /// Its own piece already stands in a look-alike's place, so the hint must light the look-alike's piece.
@@ -38,25 +61,15 @@ TEST_F(Hint, TheReplayHintLightsAPieceThatIsLeftAndFitsAfterLookAlikesWereSwappe
     const Level kitchen = AllLevels().at(1);
     StartAtMenu(ReturningPlayer(2));
     OpenMode(kitchen, "replayStoryButton");
-    const auto [first, second] = LookAlikes();
-    PlaceAllBut({first.guid, second.guid});
-    ASSERT_TRUE(IsPlaying());
+    SwapLookAlikesAndTakeTheHint();
+}
 
-    PickUp(Find("pouch/" + first.guid).rect->Center());
-    CarryTo(SlotFor(second)->rect->Center());
-    Lift();
-    WaitUntil([&] { return Find("decorateHand").id.empty(); }, "the piece to land");
-    ASSERT_GE(Find("layout/" + second.guid).alpha.value_or(0), 0.99f) << "the first piece in the second's place";
-
-    Tap("showAdHintButton");
-    Tap("getHintButton");
-    WaitUntilGone("adHint");
-    WaitFor("pouch/" + second.guid + "/furnitureImage_Highlight");
-
-    PickUp(Find("pouch/" + second.guid).rect->Center());
-    DropOnItsPlace();
-    WaitUntilGone("topGroup");
-    EXPECT_FALSE(Has("furnitureImage_Highlight"));
+TEST_F(Hint, TheGuessPlayHintLightsAPieceThatIsLeftAndFitsAfterLookAlikesWereSwapped) {
+    room_ = AllLevels().at(1).room;
+    StartAtMenu(ReturningPlayer(1));
+    Tap("playButton");
+    WaitForPlay();
+    SwapLookAlikesAndTakeTheHint();
 }
 
 }  // namespace
