@@ -1,6 +1,5 @@
 #include "scenes/story/LevelScene.h"
 
-#include "engine/scene/Screen.h"
 #include "engine/storage/Assets.h"
 #include "scenes/lessons/Lessons.h"
 #include "scenes/story/LevelPieces.h"
@@ -24,7 +23,7 @@ constexpr engine::Vec2 kHorizontalRange{-1.2f, 1.2f}, kVerticalRange{-1, 1};
 
 engine::Camera& AddCamera(Object& root, const Mood& mood) {
     auto& camera = root.AddChild("mainCamera").Add<engine::Camera>();
-    camera.orthographicSize = StoryCanvas::FittedView(engine::Screen().Aspect());
+    camera.orthographicSize = StoryCanvas::kPlayView;
     camera.clearColor = mood.backdrop;
     // Dormant in play: the level moves its own view, and only the cheat panel touches the drag's switch.
     camera.GetObject().Add<DragCamera>().mainCamera = camera;

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "home/tutorials/TutorialLevel.h"
 #include "services/prompts/AdPopUps.h"
@@ -40,11 +39,6 @@ StoryController* StoryCanvas::ActiveStoryController() { return StoryController::
 std::string StoryCanvas::FormatElapsedTime(float seconds) {
     const int whole = int(std::floor(std::min(seconds, kLongestTime)));
     return whole < 60 ? fmt::format("{}s", whole) : fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
-
-float StoryCanvas::FittedView(float aspect) {
-    constexpr float kDesignAspect = 1080.0f / 1920;
-    return kPlayView * std::max(1.0f, kDesignAspect / aspect);
 }
 
 void StoryCanvas::Awake() {
@@ -84,10 +78,6 @@ void StoryCanvas::Update() {
     if (mode != GameMode::TimeTrial) return;
     gameMode2TimeElapsed = std::min(gameMode2TimeElapsed + engine::Time().deltaTime, kLongestTime);
     ShowTime(gameMode2TimeElapsed);
-}
-
-void StoryCanvas::LateUpdate() {
-    if (gameplayCamera) gameplayCamera->orthographicSize = FittedView(engine::Screen().Aspect()) * viewZoom_;
 }
 
 void StoryCanvas::CountDown() {

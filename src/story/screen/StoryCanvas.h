@@ -25,8 +25,8 @@ public:
     static constexpr int kReward = 50, kAdReward = 100;
     /// The most that a timer shows: 59:59.
     static constexpr float kLongestTime = 3599;
-    /// The camera's size in play, and once it has stepped back from the finished room, on a screen of the design's
-    /// shape or wider.
+    /// The camera's size in play, and once it has stepped back from the finished room. The camera keeps the design's
+    /// width in sight on a taller screen, so that the room is as wide there as on the design's shape.
     static constexpr float kPlayView = 5.12f, kEndView = 6;
 
     static inline engine::Ref<StoryCanvas> instance;
@@ -86,9 +86,6 @@ public:
     static StoryController* ActiveStoryController();
     /// "59s", then "01:00".
     static std::string FormatElapsedTime(float seconds);
-    /// The camera's size in play on a screen of this shape: a narrower one than the design's sees the room's whole
-    /// width.
-    static float FittedView(float aspect);
 
     // During play.
     /// Covers the screen, runs `action` after a second, and uncovers it.
@@ -129,7 +126,6 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
 
     void BindButtons();
     void ShowMenu(bool isShown) const;
@@ -150,6 +146,4 @@ private:
     engine::Action wipeAction_;
     int shownSeconds_ = -1;
     bool isRewardPaid_ = false;
-    /// How far the camera has stepped back from its size in play.
-    float viewZoom_ = 1;
 };

@@ -66,8 +66,10 @@ void StoryCanvas::PopIn(engine::Ref<engine::Object> panel) {
     engine::CancelTweens(*stage1);
     engine::CancelTweens(*stage2);
     Show(stage1);
-    const auto stepBack = [this](float zoom) { viewZoom_ = zoom; };
-    Animate().Value(1, kEndView / kPlayView, kStepSeconds, stepBack).SetEase(Ease::OutBack);
+    const auto stepBack = [this](float size) {
+        if (gameplayCamera) gameplayCamera->orthographicSize = size;
+    };
+    Animate().Value(kPlayView, kEndView, kStepSeconds, stepBack).SetEase(Ease::OutBack);
 
     Animate(*stage2).Call(kStepSeconds, [this, panel = std::move(panel)] {
         stage2->SetLocalScale(kTitleStartScale);
