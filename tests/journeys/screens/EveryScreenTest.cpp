@@ -189,6 +189,7 @@ protected:
         WaitForPlay();
         Settle();
         Look("level");
+        MeasureRoom();
         PlaceEveryPiece();
         Settle(1);
         Look("dialog");
@@ -314,6 +315,20 @@ protected:
         WaitUntil([&] { return Has("adGoldForced"); }, "the forced video", 150);
         Settle();
         Look("forced video countdown");
+    }
+
+    /// The room keeps the width that it has on the design's shape, scaled as the controls are, and lies whole on the
+    /// screen above the pouch: a taller screen shows more of the backdrop, not a smaller room.
+    void MeasureRoom() const {
+        const engine::ScreenInfo& device = options.screen;
+        const float unit = std::min(float(device.width) / ui::kDesignSize.x, float(device.height) / ui::kDesignSize.y);
+        const float width = engine::assets::LoadJson("levels/" + room_.id)["room"].Get<Vec2>("size").x * unit;
+        const Rect room = *Find("layout/room").rect, pouch = *Find("gameMode1BottomObject").rect;
+        EXPECT_GE(room.Width(), 0.97f * width) << "the room is drawn " << room.Width() << " px wide";
+        EXPECT_TRUE(room.min.x >= -0.5f && room.max.x <= device.width + 0.5f && room.min.y >= pouch.max.y - 0.5f &&
+                    room.max.y <= device.height + 0.5f)
+            << "the room lies at [" << room.min.x << ", " << room.min.y << ", " << room.max.x << ", " << room.max.y
+            << "]";
     }
 
     /// Drags the list's content up, to show what lies below.
