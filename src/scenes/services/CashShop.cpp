@@ -66,7 +66,8 @@ void AddSpinner(IAPManager& shop, Node canvas) {
     auto& loading = overlay.Add<PurchasedLoading>();
     auto& dimmer = Dimmer(overlay);
     loading.block = MakeButton(dimmer);
-    auto& disc = Picture(overlay, "disc", "ui/circle", Size(260, 260), kCream);
+    // High enough that a store's sheet, which rises from the bottom, leaves the whole disc in sight.
+    auto& disc = Picture(overlay, "disc", "ui/circle", Center({0, 300}, {260, 260}), kCream);
     loading.loadingImage = Picture(disc, "loadingImage", "icons/spinner", Size(170, 170));
     overlay.SetActive(false);
     shop.purchasedLoading = loading;

@@ -1,6 +1,8 @@
 #include "shell/currency/LootController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectClip.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/save/SaveManager.h"
@@ -10,6 +12,33 @@ namespace {
 using engine::Ease;
 
 constexpr float kBurstInterval = 0.1f;
+/// In canvas units: the room that the counter keeps around other words, the step of its search for a clear spot, the
+/// space that it leaves above the prize, and the band at the top of the screen that system bars may cover.
+constexpr float kWordsMargin = 24, kSearchStep = 6, kPrizeClearance = 150, kTopBand = 90;
+
+/// Adds what a text on or under the object shows of itself, cut to the windows that clip it.
+void CollectWords(const engine::Object& object, std::optional<engine::Rect> window, std::vector<engine::Rect>& words) {
+    if (const auto* clip = object.Get<ui::RectClip>(); clip && clip->IsEnabled()) {
+        const engine::Rect own = clip->Rectangle().ScreenRect();
+        window = window ? window->Intersection(own) : own;
+    }
+    if (const auto* text = object.Get<ui::Text>();
+        text && text->IsEnabled() && !text->GetText().empty() && text->EffectiveAlpha() > 0.05f) {
+        const engine::Rect box = text->Rectangle().ScreenRect();
+        const engine::Rect seen = window ? box.Intersection(*window) : box;
+        if (!seen.IsEmpty()) words.push_back(seen);
+    }
+    for (const auto& child : object.Children())
+        if (child->ActiveSelf()) CollectWords(*child, window, words);
+}
+
+/// The words on the screen but those of the canvas given.
+std::vector<engine::Rect> WordsBesides(const ui::Canvas& own) {
+    std::vector<engine::Rect> words;
+    for (const ui::Canvas* canvas : ui::Canvas::TopmostFirst())
+        if (&canvas->Root() == canvas && canvas != &own) CollectWords(canvas->GetObject(), std::nullopt, words);
+    return words;
+}
 
 float LengthOf(const engine::AnimatorState* clip) { return clip ? clip->Length() : 0; }
 
@@ -70,6 +99,7 @@ void LootController::SpawnParticle(int amount) {
         Hide();
     });
 
+    KeepDisplayClearOfWords();
     PlayAnimators("Show");
     StartRoutine(DisableAnimatorsAfterShow());
     particleImage->GetObject().SetActive(true);
@@ -90,6 +120,40 @@ void LootController::ShowFurniture(const engine::Sprite& icon, engine::Action on
         onComplete();
         Hide();
     });
+}
+
+/// Moves the counter up or down to the nearest spot where it lies over no words of the screen below, between the band
+/// at the top of the screen and the prize; where there is none, it stays where it was laid out.
+void LootController::KeepDisplayClearOfWords() {
+    if (!displayObject || !displayObject->ActiveInHierarchy() || !rectTransform) return;
+    ui::Canvas* canvas = ui::Canvas::Of(*displayObject);
+    if (!canvas) return;
+    canvas->Fit();
+    const float unit = canvas->ScaleFactor();
+    const std::vector<engine::Rect> words = WordsBesides(canvas->Root());
+    auto& display = ui::RectOf(*displayObject);
+    displayObject->SetLocalScale(1);
+    const engine::Rect home = display.ScreenRect();
+    float top = canvas->Rectangle().ScreenRect().max.y - kTopBand * unit;
+    if (const ui::RectTransform* safe = display.ParentRect()) top = std::min(top, safe->ScreenRect().max.y);
+    const float highest = top - home.max.y;
+    const float lowest = rectTransform->ScreenRect().Center().y + kPrizeClearance * unit - home.min.y;
+    const auto isClear = [&](float rise) {
+        const engine::Rect spot{home.min + engine::Vec2{-kWordsMargin * unit, rise - kWordsMargin * unit},
+                                home.max + engine::Vec2{kWordsMargin * unit, rise + kWordsMargin * unit}};
+        return std::ranges::none_of(words, [&](const engine::Rect& word) {
+            const engine::Rect both = spot.Intersection(word);
+            return !both.IsEmpty();
+        });
+    };
+    const float step = kSearchStep * unit;
+    for (float reach = 0; reach <= std::max(highest, -lowest); reach += step) {
+        for (const float rise : {-reach, reach}) {
+            if (rise < lowest || rise > highest || !isClear(rise)) continue;
+            if (rise != 0) display.SetAnchoredY(display.AnchoredPosition().y + rise / unit);
+            return;
+        }
+    }
 }
 
 void LootController::Hide() {

@@ -51,6 +51,7 @@ private:
     void Awake() override;
 
     void ShowCounter(const engine::Sprite& icon, int finalValue);
+    void KeepDisplayClearOfWords();
     void LogPlan() const;
     void LogCounter() const;
     void WriteValue(int value);

@@ -1,5 +1,6 @@
 // Every screen that a player meets, in every language and on a phone, a tall phone and a tablet: its words fit and have
-// their glyphs, and each control that can be tapped is big enough for a finger and clear of the screen's edges.
+// their glyphs, and each control that can be tapped is big enough for a finger and clear of the screen's edges. A
+// reward's counter, while it stands, lies over no other words.
 
 #include "engine/storage/Assets.h"
 #include "engine/ui/Canvas.h"
@@ -80,6 +81,27 @@ protected:
                 seen.max.x > safe.max.x + 0.5f)
                 fault(fmt::format("{} reaches out of the safe area: [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", object.path,
                                   seen.min.x, seen.min.y, seen.max.x, seen.max.y));
+        }
+        CountersClearOfText(objects, viewports, fault);
+    }
+
+    /// The counter of a reward animation covers no text but its own.
+    static void CountersClearOfText(const std::vector<ScreenObject>& objects,
+                                    const std::map<std::string, Rect>& viewports,
+                                    const std::function<void(const std::string&)>& fault) {
+        for (const ScreenObject& counter : objects) {
+            if (counter.name != "displayObject" || !counter.rect || counter.alpha.value_or(0) < 0.5f) continue;
+            for (const ScreenObject& words : objects) {
+                if (!words.text || words.text->empty() || !words.rect || words.alpha.value_or(1) < 0.05f ||
+                    words.path.starts_with(counter.path + "/"))
+                    continue;
+                Rect seen = *words.rect;
+                for (const auto& [path, viewport] : viewports)
+                    if (words.path.starts_with(path + "/")) seen = seen.Intersection(viewport);
+                const Rect both = counter.rect->Intersection(seen);
+                if (both.Width() > 0.5f && both.Height() > 0.5f)
+                    fault(fmt::format("the counter {} lies over \"{}\" ({})", counter.path, *words.text, words.path));
+            }
         }
     }
 
@@ -196,6 +218,10 @@ protected:
         ReadTheDialogs();
         Settle(1);
         Look("end screen");
+        Tap("rewardButton");
+        WaitFor("displayObject");
+        Settle(0.5);
+        Look("gold collected");
     }
 
     void ReplayModes() {
@@ -244,6 +270,10 @@ protected:
             Settle();
             Look(std::string("furniture shop, ") + tab);
         }
+        Tap("randomFurnitureButton");
+        WaitFor("displayObject");
+        Settle(0.5);
+        Look("free piece");
     }
 
     void CashShop() {
@@ -264,6 +294,11 @@ protected:
         Settle();
         Look("test video");
         Wait(3);
+        WaitUntilGone("displayObject");
+        Tap("energyAdsButton/button");
+        WaitFor("displayObject");
+        Settle(0.5);
+        Look("energy bought");
     }
 
     void Purchase() {
