@@ -112,9 +112,13 @@ TEST_F(Ads, TheBackKeyClosesTheTicketPromptAndThenTheOfferWithoutSpendingAnythin
     Tap("showAdHintButton");
     Tap("getHintButton");
     WaitFor("adTicketPrompt");
+    Wait(0.5);
+    EXPECT_FALSE(Has("adHint/closeButton")) << "the offer waits unseen behind the prompt";
+    EXPECT_FALSE(Has("adHint/character"));
     Game().Back();
     WaitUntilGone("adTicketPrompt");
     EXPECT_TRUE(Has("adHint"));
+    EXPECT_TRUE(CanTap("adHint/closeButton")) << "the offer is back";
     Game().Back();
     WaitUntilGone("adHint");
     EXPECT_EQ(Saved().adsTicket, 3);
