@@ -141,10 +141,7 @@ void LootController::KeepDisplayClearOfWords() {
     const auto isClear = [&](float rise) {
         const engine::Rect spot{home.min + engine::Vec2{-kWordsMargin * unit, rise - kWordsMargin * unit},
                                 home.max + engine::Vec2{kWordsMargin * unit, rise + kWordsMargin * unit}};
-        return std::ranges::none_of(words, [&](const engine::Rect& word) {
-            const engine::Rect both = spot.Intersection(word);
-            return !both.IsEmpty();
-        });
+        return std::ranges::none_of(words, [&](const engine::Rect& word) { return spot.Overlaps(word); });
     };
     const float step = kSearchStep * unit;
     for (float reach = 0; reach <= std::max(highest, -lowest); reach += step) {
