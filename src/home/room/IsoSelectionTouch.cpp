@@ -21,10 +21,15 @@ void IsoSelectionManager::Update() {
 }
 
 void IsoSelectionManager::HandleTouch(const engine::Touch& touch) {
-    // The end of a touch that this room took is always its own: a piece must not be left unsettled.
-    if (touch.IsOver() && _tracksTouch) {
-        _tracksTouch = false;
-        return OnTouchEnded(touch);
+    if (touch.phase != engine::TouchPhase::Began) {
+        // A touch is the room's from its start to its end, or not at all. One that began on a control, over another
+        // scene or while the room was closed leaves every piece as it is; the end of one that the room took is always
+        // its own, wherever the finger lifts, so that its drag is settled.
+        if (!_tracksTouch) return;
+        if (touch.IsOver()) {
+            _tracksTouch = false;
+            return OnTouchEnded(touch);
+        }
     }
     if (CameraInputGate::IsCameraConsuming() || TutorialTownUI::IsIsoInteractionLocked()) return;
     const bool overUI = !IsWorldTouch(GetObject(), touch.position);

@@ -100,9 +100,18 @@ protected:
                 const Vec2 from = placed.empty() ? SomewhereInTheRoom() : placed[Index(placed.size())].rect->Center();
                 return Stroke(from, SomewhereInTheRoom(), Index(6) == 0);
             }
-            case 6:
-                if (Has("keepFurniturebutton")) return Game().Tap(CenterOf("keepFurniturebutton"));
-                return TapAt(SomewhereInTheRoom());
+            case 6: {
+                if (!Has("keepFurniturebutton")) return TapAt(SomewhereInTheRoom());
+                if (Index(2) == 0) return Game().Tap(CenterOf("keepFurniturebutton"));
+                // Pressed on a control and let go in the room, beside it: the press is the control's alone.
+                static const std::vector<std::string> kControls{"keepFurniturebutton", "Bakery/homeButton",
+                                                                "Bakery/settingsButton", "Bakery/furnitureShopButton",
+                                                                "Bakery/currencyButton"};
+                const engine::Rect control = *Find(kControls[Index(kControls.size())]).rect;
+                Vec2 to = SomewhereInTheRoom();
+                while (control.Contains(to)) to = SomewhereInTheRoom();
+                return Stroke(control.Center(), to, Index(6) == 0);
+            }
             case 7:
                 if (Has("Bakery/bagObject")) return Game().Tap(CenterOf(tabs[Index(tabs.size())]));
                 return TapAt(SomewhereInTheRoom());
@@ -137,6 +146,7 @@ protected:
         for (const auto& [guid, amount] : kOwned) EXPECT_EQ(count[guid], amount) << "step " << step << ": " << guid;
         EXPECT_EQ(count.size(), kOwned.size()) << "step " << step;
         if (!HasScene("Bakery")) return;
+        EXPECT_EQ(FindAll("Bakery/GridLine").size(), 0u) << "step " << step << ": no drag is under way";
         size_t shown = 0;
         for (const auto& [guid, amount] : kOwned) shown += FindAll("Bakery/content/" + guid).size();
         EXPECT_EQ(shown, placed.size()) << "step " << step << ": the room shows what its layout holds";

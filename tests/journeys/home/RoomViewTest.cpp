@@ -70,6 +70,59 @@ TEST_F(RoomView, ASelectedPieceKeepsTheViewStill) {
     EXPECT_EQ(Room().min, before.min);
 }
 
+TEST_F(RoomView, ADragThatBeginsOnAControlLeavesTheSelectedPieceWhereItStands) {
+    EnterWithBag({{"butter-armchair", 1}, {"heart-chair", 1}});
+    Tap("groundTab");
+    const scenes::GridPlan& floor = RoomGrid(GridType::Floor);
+    const auto cellOf = [&](const std::string& guid) {
+        const SaveManager::IsoPlacedFurniture record = Placed(guid);
+        return engine::IVec2{record.cellX, record.cellY};
+    };
+    DragFromBag("butter-armchair", FingerFor(Plan("butter-armchair"), floor, {0, 0}, {6, 2}, true));
+    ASSERT_TRUE(Has("PembleHouse/content/butter-armchair/selected"));
+    const Vec2 chair = CenterOf("PembleHouse/content/butter-armchair");
+
+    // Slid onto free cells, and off the floor's front edge.
+    const Vec2 onTheFloor = FingerFor(Plan("butter-armchair"), floor, {0, 0}, {8, 8}, false);
+    const Vec2 offTheFloor = FingerFor(Plan("butter-armchair"), floor, {0, 0}, {9, -3}, false);
+    for (const char* control :
+         {"keepFurniturebutton", "homeButton", "settingsButton", "furnitureShopButton", "currencyButton"}) {
+        for (const Vec2& to : {onTheFloor, offTheFloor}) {
+            const Vec2 from = CenterOf(control);
+            Game().Down(0, from);
+            for (int i = 1; i <= 12; ++i) Game().Move(0, from + (to - from) * float(i) / 12.0f);
+            EXPECT_EQ(CenterOf("PembleHouse/content/butter-armchair"), chair) << control << " while the finger moves";
+            EXPECT_TRUE(FindAll("PembleHouse/GridLine").empty()) << control;
+            Game().Up(0);
+            Wait(0.6);
+            EXPECT_EQ(CenterOf("PembleHouse/content/butter-armchair"), chair) << control;
+            EXPECT_TRUE(FindAll("PembleHouse/GridLine").empty()) << control;
+            EXPECT_TRUE(Has("PembleHouse/content/butter-armchair/selected")) << control;
+        }
+    }
+    EXPECT_EQ(cellOf("butter-armchair"), engine::IVec2(6, 2));
+
+    // The room's own drag still moves it, from where it stands.
+    Drag(chair, chair + (onTheFloor - FingerFor(Plan("butter-armchair"), floor, {0, 0}, {6, 2}, false)));
+    EXPECT_EQ(cellOf("butter-armchair"), engine::IVec2(8, 8));
+    TapEmptyFloor();
+    Tap("groundTab");
+    DragFromBag("heart-chair", FingerFor(Plan("heart-chair"), floor, {0, 0}, {2, 8}, true));
+    TapEmptyFloor();
+
+    Kill();
+    Start();
+    WaitForBoot();
+    GoIntoBuilding(kHouse, "PembleHouse");
+    Wait(0.3);
+    EXPECT_EQ(cellOf("butter-armchair"), engine::IVec2(8, 8));
+    EXPECT_EQ(cellOf("heart-chair"), engine::IVec2(2, 8));
+    int inTheBag = 0;
+    for (const SaveManager::IsoFurniture& record : Saved().furnitureBag) inTheBag += record.amount;
+    EXPECT_EQ(inTheBag, 0);
+    EXPECT_EQ(FindAll("PembleHouse/content/butter-armchair").size(), 1u);
+}
+
 TEST_F(RoomView, TheBagShowsItsPiecesPageByPageInTheOrderTheyCame) {
     EnterWithBag({{"daisy-rug", 1},
                   {"striped-runner", 2},

@@ -36,6 +36,13 @@ bool IsBagSlot(const ScreenObject& object) {
 
 bool IsPlace(const ScreenObject& object) { return HasComponent(object, "StoryFurnitureWorld") && object.rect; }
 
+/// The controls of a room that keep a touch from its pieces: the selected piece's keep button and the bar above.
+bool IsRoomControl(const ScreenObject& object, std::string_view room) {
+    static const std::set<std::string_view> kNames{"keepFurniturebutton", "homeButton", "settingsButton",
+                                                   "furnitureShopButton", "currencyButton"};
+    return kNames.contains(object.name) && object.path.starts_with(room) && object.IsTappable() && object.rect;
+}
+
 /// The names that a player looks for to get out of where they are, the most likely first.
 int WayOutRank(const ScreenObject& object) {
     static const std::vector<std::string> kWords{"close",    "home",    "back",  "cancel", "later", "no",    "ok",
@@ -303,13 +310,18 @@ void Monkey::StrayTap() {
 }
 
 void Monkey::DragSomething(const std::vector<ScreenObject>& seen) {
-    std::vector<const ScreenObject*> listings, slots;
+    std::vector<const ScreenObject*> listings, slots, controls;
+    // A piece of a room is selected while its keep button shows.
+    const auto keep = std::ranges::find(seen, "keepFurniturebutton", &ScreenObject::name);
+    const std::string room = keep == seen.end() ? "" : keep->path.substr(0, keep->path.find('/') + 1);
     for (const ScreenObject& object : seen) {
         if (IsPouchListing(object)) listings.push_back(&object);
         if (IsBagSlot(object)) slots.push_back(&object);
+        if (!room.empty() && IsRoomControl(object, room)) controls.push_back(&object);
     }
     if (!listings.empty() && Chance(0.8)) return DragAPouchPiece(*listings[Index(listings.size())], seen);
     if (!slots.empty() && Chance(0.7)) return DragOutOfTheBag(*slots[Index(slots.size())]);
+    if (!controls.empty() && Chance(0.6)) return DragOffAControl(*controls[Index(controls.size())]);
     const Vec2 from = AnyPoint(), to = AnyPoint();
     Note(fmt::format("drag {} to {}", Describe(from), Describe(to)));
     Stroke(from, to, 2 + int(Index(20)), Chance(0.03));
@@ -357,6 +369,37 @@ void Monkey::DragOutOfTheBag(const ScreenObject& slot) {
     const Vec2 to{Uniform(60, 1020), Uniform(500, 1650)};
     Note(fmt::format("drag {} out of the bag from {} to {}", slot.id, Describe(from), Describe(to)));
     Stroke(from, to, 6 + int(Index(20)), Chance(0.03));
+}
+
+void Monkey::DragOffAControl(const ScreenObject& control) {
+    // Pressed, then slid into the room and let go beside the control, which takes it for neither a tap nor a drag.
+    const Vec2 from = InsideOf(*control.rect);
+    Vec2 to{Uniform(60, 1020), Uniform(500, 1650)};
+    while (control.rect->Contains(to)) to = {Uniform(60, 1020), Uniform(500, 1650)};
+    Note(fmt::format("drag off {} from {} to {}", control.path, Describe(from), Describe(to)));
+    // The touch was never the room's, so its pieces stay where they stood and no grid shows.
+    const std::string room = control.path.substr(0, control.path.find('/'));
+    const auto pieces = [&] {
+        std::vector<std::pair<std::string, Vec2>> where;
+        for (const ScreenObject& object : Game().Objects())
+            if (object.path.starts_with(room + "/content/") && !object.id.empty() && object.rect)
+                where.emplace_back(object.id, object.rect->Center());
+        std::ranges::sort(where, [](const auto& a, const auto& b) {
+            return std::tie(a.first, a.second.x, a.second.y) < std::tie(b.first, b.second.x, b.second.y);
+        });
+        return where;
+    };
+    Game().Wait(0.5);  // for the pop of a piece just placed to end
+    const auto before = pieces();
+    Stroke(from, to, 4 + int(Index(20)), Chance(0.03));
+    Game().Wait(0.6);
+    if (Game().HasQuit() || !HasScene(room)) return;  // killed halfway
+    const auto after = pieces();
+    const bool stayed = std::ranges::equal(before, after, [](const auto& a, const auto& b) {
+        return a.first == b.first && glm::distance(a.second, b.second) < 2;
+    });
+    if (!stayed) Fail("a piece of " + room + " moved under a touch that began on " + control.name);
+    if (!FindAll(room + "/GridLine").empty()) Fail("the grid lines of " + room + " stayed after the touch");
 }
 
 void Monkey::Stroke(Vec2 from, Vec2 to, int moves, bool killHalfway) {

@@ -44,6 +44,8 @@ private:
     void DragSomething(const std::vector<ScreenObject>& seen);
     void DragAPouchPiece(const ScreenObject& listing, const std::vector<ScreenObject>& seen);
     void DragOutOfTheBag(const ScreenObject& slot);
+    /// A finger that lands on a control of a room while one of its pieces is selected, and slides into the room.
+    void DragOffAControl(const ScreenObject& control);
     void Stroke(engine::Vec2 from, engine::Vec2 to, int moves, bool killHalfway);
     void TwoFingers();
     void GoAway();
