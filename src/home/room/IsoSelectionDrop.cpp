@@ -101,7 +101,9 @@ void IsoSelectionManager::ReturnToBag(IsoPrefabFurniture& group) {
     for (engine::Collider* collider : group.GetObject().GetAllInChildren<engine::Collider>(true))
         collider->SetEnabled(false);
     group.SetEnabled(false);
-    const bool cameFromBag = _isSpawnedFromBag && _selected == &group;
+    // A piece still being drawn from the bag never took its copy out. The popup lets go of the selection before it
+    // sends the piece back, so an open draw with nothing selected is this piece's too.
+    const bool cameFromBag = _isSpawnedFromBag && (!_selected || _selected == &group);
     if (guid.empty()) {
         engine::log::Warning("[SpawnDrag] ReturnToBag - no guid found, item lost");
     } else {

@@ -129,6 +129,25 @@ TEST_F(RoomRules, ThePopUpPutsACarrierAndItsRidersBackTogether) {
     EXPECT_FALSE(Has("Bakery/content/little-lamp"));
 }
 
+TEST_F(RoomRules, AnotherFingerOnTheKeepButtonSendsAPieceBackFromTheBagWithoutACopy) {
+    EnterWithBag({{"butter-armchair", 1}});
+    Tap("groundTab");
+    const Vec2 from = CenterOf("Bakery/slots/butter-armchair");
+    const Vec2 over = FingerFor(Plan("butter-armchair"), RoomGrid(GridType::Floor), {0, 0}, {3, 3}, true);
+    Game().Down(0, from);
+    for (int i = 1; i <= 20; ++i) Game().Move(0, from + (over - from) * float(i) / 20.0f);
+    const Vec2 keep = CenterOf("keepFurniturebutton");
+    Game().Down(1, keep);
+    Game().Up(1);
+    Wait(0.6);
+    Game().Up(0);
+    Wait(0.6);
+    EXPECT_TRUE(Layout().empty());
+    EXPECT_EQ(InBag("butter-armchair"), 1) << "its copy never left the bag";
+    EXPECT_FALSE(Has("Bakery/content/butter-armchair"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RoomRules, APieceWhoseGridIsGoneComesBackToTheBagAndAnUnknownOneIsKept) {
     SaveManager::Data save = ReturningPlayer(4);
     save.townMapUnlocks = {{kHouse, true}, {kBakery, true}};
