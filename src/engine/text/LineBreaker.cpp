@@ -16,6 +16,23 @@ bool IsInsideKoreanWord(char32_t before, char32_t after) {
     return (IsHangul(before) || IsHangul(after)) && !Text().u_isWhitespace(static_cast<UChar32>(before));
 }
 
+int LineBreakClass(char32_t character) {
+    return Text().u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK);
+}
+
+/// Small kana, the long-vowel mark, iteration marks and closing punctuation, which looser rules let begin a line.
+bool NeverStartsALine(char32_t character) {
+    switch (LineBreakClass(character)) {
+        case U_LB_CONDITIONAL_JAPANESE_STARTER:
+        case U_LB_NONSTARTER:
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC: return true;
+        default: return false;
+    }
+}
+
 /// A text as ICU reads it, and the character that each of its units belongs to.
 struct Utf16Text {
     std::u16string units;
@@ -53,9 +70,11 @@ std::vector<bool> LineBreaker::FindBreaks(std::u32string_view text) {
     for (int32_t unit = Text().ubrk_next(iterator_); unit != UBRK_DONE && unit < length;
          unit = Text().ubrk_next(iterator_)) {
         const size_t i = utf16.characterAt[static_cast<size_t>(unit)];
-        breaks[i] = !IsInsideKoreanWord(text[i - 1], text[i]);
+        breaks[i] = !IsInsideKoreanWord(text[i - 1], text[i]) && !NeverStartsALine(text[i]);
     }
     return breaks;
 }
+
+bool LineBreaker::IsIdeographic(char32_t character) { return LineBreakClass(character) == U_LB_IDEOGRAPHIC; }
 
 }  // namespace engine

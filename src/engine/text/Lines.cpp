@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "engine/text/Shaper.h"
 
@@ -41,6 +42,22 @@ float WidthOf(Characters line) {
     return width;
 }
 
+/// Where the last line of a paragraph begins, after the line from `previous`. One that would hold a single character of
+/// a script that breaks between any two takes the end of the line before along, so that no letter is left by itself,
+/// where the line stays within `maxWidth` and the line before keeps a character.
+size_t StartOfLastLine(Characters all, size_t previous, size_t begin, size_t end, float maxWidth) {
+    if (all[begin - 1].isBlank || !all[begin].isIdeographic) return begin;
+    const auto isLetter = [](const ShapedText::Character& character) {
+        return character.startsCluster && !character.isBlank;
+    };
+    if (std::count_if(all.begin() + begin, all.begin() + end, isLetter) != 1) return begin;
+    for (size_t start = begin - 1; start > previous; --start) {
+        if (!all[start].startsWord || !all[start].startsCluster) continue;
+        return WidthOf(all.subspan(start, end - start)) <= maxWidth + kWidthTolerance ? start : begin;
+    }
+    return begin;
+}
+
 float ScaleOf(Characters line) {
     return line.empty() ? 1 : std::ranges::max_element(line, {}, &ShapedText::Character::scale)->scale;
 }
@@ -50,17 +67,27 @@ float ScaleOf(Characters line) {
 Lines BreakIntoLines(const ShapedText& text, float maxWidth, float lineSpacing) {
     const Characters all = text.characters;
     Lines result;
-    float top = 0;
+    std::vector<size_t> starts;
     for (size_t begin = 0;;) {
-        const Characters line = all.subspan(begin, LengthOfLine(all.subspan(begin), maxWidth, result.splitsWord));
+        const size_t end = begin + LengthOfLine(all.subspan(begin), maxWidth, result.splitsWord);
+        const bool endsWithLineFeed = end > begin && all[end - 1].code == '\n';
+        if (!starts.empty() && (endsWithLineFeed || end == all.size()))
+            begin = StartOfLastLine(all, starts.back(), begin, end, maxWidth);
+        starts.push_back(begin);
+        begin = end;
+        if (begin == all.size() && !endsWithLineFeed) break;
+    }
+
+    float top = 0;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t begin = starts[i], end = i + 1 < starts.size() ? starts[i + 1] : all.size();
+        const Characters line = all.subspan(begin, end - begin);
         const float scale = ScaleOf(line), height = text.lineHeight * scale, width = WidthOf(line);
-        result.lines.push_back({begin, begin + line.size(), width, top + height / 2 + kMiddle * scale});
+        result.lines.push_back({begin, end, width, top + height / 2 + kMiddle * scale});
         result.size = {std::max(result.size.x, width), top + height};
         top += height * lineSpacing;
-        begin += line.size();
-        const bool endsWithLineFeed = !line.empty() && line.back().code == '\n';
-        if (begin == all.size() && !endsWithLineFeed) return result;
     }
+    return result;
 }
 
 }  // namespace engine

@@ -56,7 +56,8 @@ ShapedText Shaper::Shape(const StyledText& text, const Font& font) {
     const std::vector<Face*> faces = ChooseFaces(codes, font, shaped.missingGlyphs);
     for (size_t i = 0; i < text.size(); ++i) {
         const bool isBlank = Text().u_isWhitespace(static_cast<UChar32>(codes[i]));
-        shaped.characters.push_back({text[i], 0, faces[i] == nullptr, breaks[i], isBlank});
+        shaped.characters.push_back(
+            {text[i], 0, faces[i] == nullptr, breaks[i], isBlank, LineBreaker::IsIdeographic(codes[i])});
     }
 
     for (size_t begin = 0, end = 0; begin < codes.size(); begin = end) {

@@ -22,6 +22,7 @@ struct ShapedText {
         bool startsCluster = false;
         bool startsWord = false;  ///< A line may break before it.
         bool isBlank = false;
+        bool isIdeographic = false;  ///< Of a script that may break between any two letters.
     };
 
     struct Glyph {

@@ -53,6 +53,7 @@ namespace engine {
 #define PEMBLE_ICU_FUNCTIONS(F) \
     F(u_charType) \
     F(u_errorName) \
+    F(u_getIntPropertyValue) \
     F(u_hasBinaryProperty) \
     F(u_isWhitespace) \
     F(ubrk_close) \

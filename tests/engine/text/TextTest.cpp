@@ -91,6 +91,21 @@ TEST_F(TextTest, BreaksLinesWhereTheLanguageAllows) {
              Case{"가구를 끌어", {"가구를 ", "끌어다"}},
              Case{"家具です", {"家具で", "す。"}},
              Case{"ห้องนอนขอ", {"ห้องนอน", "ของฉัน"}},
+             // No small kana, long-vowel mark or closing punctuation begins a line.
+             Case{"部屋のシ", {"部屋の", "シャツ"}},
+             Case{"大きなコ", {"大きな", "コート"}},
+             Case{"部屋のシ", {"部屋の", "ショップ"}},
+             Case{"できた", {"でき", "た！"}},
+             Case{"「はい", {"「は", "い」"}},
+             // A last line of one character takes the one before it along, where the script breaks between any two.
+             Case{"個人データを販売しな", {"個人データを販売し", "ない"}},
+             Case{"设置语", {"设置", "语言"}},
+             Case{"はい、いい", {"はい、い", "いえ\n", "はい、い", "いえ"}},
+             Case{"ちょっ", {"ちょっ", "と"}},
+             // A word alone on the last line stays there.
+             Case{"Go to page", {"Go to page ", "5"}},
+             Case{"가구를 놓아", {"가구를 놓아 ", "봐"}},
+             Case{"ห้องนอน", {"ห้องนอน", "นี้"}},
          }) {
         text.Rectangle().SetSize(ui::kHorizontal, text.SetText(each.widest).PreferredWidth());
         text.SetText(std::accumulate(each.lines.begin(), each.lines.end(), std::string()));
