@@ -106,11 +106,12 @@ void RegisterFrameworkPopups(engine::TemplateLibrary& library) {
                       [](engine::Object& root) { BuildPrivacyCentre(root, true); }});
 }
 
-void AddPrivacyCentreLink(Node links, engine::Object& parent) {
+ui::Button& AddPrivacyCentreLink(Node links, engine::Object& parent) {
     auto& controller = parent.Add<PrivacyCenterController>();
     controller.popupParent = parent;
     auto& link = Link(links, "privacyCenterButton", Text("privacy.centre"), Center({0, 0}, {380, 110}));
     link.onClick.Add(controller, [&controller] { controller.OpenPrivacyCenter(); });
+    return link;
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/TemplateLibrary.h"
+#include "engine/ui/Button.h"
 #include "scenes/theme/Layout.h"
 
 namespace scenes {
@@ -10,6 +11,6 @@ namespace scenes {
 void RegisterFrameworkPopups(engine::TemplateLibrary& library);
 
 /// The settings' way into the privacy centre, which opens over `parent`.
-void AddPrivacyCentreLink(theme::Node links, engine::Object& parent);
+ui::Button& AddPrivacyCentreLink(theme::Node links, engine::Object& parent);
 
 }  // namespace scenes

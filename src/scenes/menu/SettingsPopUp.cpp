@@ -56,14 +56,15 @@ void AddSwitches(SettingsManager& settings, Node parent) {
     settings.vibrateToggle = AddOnMark(settings.toggleVibrateButton, "vibrateToggle");
 }
 
+/// A card like the switches', with the list where their switch would be.
 void AddLanguageRow(SettingsManager& settings, Node parent) {
-    auto& row = Box(parent, "language", Size(kRowSize.x, kRowSize.y));
+    auto& row = Card(parent, "language", Size(kRowSize.x, kRowSize.y));
     Picture(row, "icon", "icons/language", Left({76, 3}, {96, 96}));
-    settings.languageDropdown = Dropdown(row, "languageDropdown", {}, Right({-306, -4}, {612, 122}));
+    settings.languageDropdown = Dropdown(row, "languageDropdown", {}, Right({-312, 3}, {592, 108}));
 }
 
 /// At most one of its two links shows.
-void AddPrivacyEntry(Node links) {
+std::vector<engine::Ref<ui::Text>> AddPrivacyEntry(Node links) {
     auto& entry = links->Add<ShowCCPAOrUMP>();
     auto& doNotSell = Link(links, "_doNotSellMyDataButton", Text("settings.doNotSell"), Center({0, 0}, kLinkSize));
     auto& options = Link(links, "_privacyOptionsButton", Text("settings.privacyOptions"), Center({0, 0}, kLinkSize));
@@ -71,6 +72,7 @@ void AddPrivacyEntry(Node links) {
     options.onClick.Add(entry, [&entry] { entry.OpenPrivacyOptionsSettings(); });
     entry._doNotSellMyDataButton = doNotSell.GetObject();
     entry._privacyOptionsButton = options.GetObject();
+    return {LabelOf(doNotSell), LabelOf(options)};
 }
 
 void AddLinks(SettingsManager& settings, Node parent, engine::Object& popUp) {
@@ -87,8 +89,10 @@ void AddLinks(SettingsManager& settings, Node parent, engine::Object& popUp) {
         if (once->ExecuteDebounced()) settings.OpenPrivacyPolicyURL();
     });
     settings.privacyPolicyButton = policy;
-    AddPrivacyEntry(links);
-    AddPrivacyCentreLink(parent, popUp);
+    std::vector<engine::Ref<ui::Text>> labels = AddPrivacyEntry(links);
+    labels.push_back(LabelOf(policy));
+    labels.push_back(LabelOf(AddPrivacyCentreLink(parent, popUp)));
+    ShareOneSize(parent, std::move(labels));
 }
 
 }  // namespace

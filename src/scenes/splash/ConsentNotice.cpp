@@ -17,9 +17,10 @@ struct Layout {
     float width;
 };
 
-void AddPageLink(Node parent, std::string name, const StringT& words, std::string (*address)()) {
+ui::Text& AddPageLink(Node parent, std::string name, const StringT& words, std::string (*address)()) {
     auto& link = Link(parent, std::move(name), words, Size(360, 110));
     link.onClick.Add(link, [address] { engine::ThisDevice().OpenUrl(address()); });
+    return LabelOf(link);
 }
 
 /// One layout of the notice: what the data is for, the pages that say more, and the button that accepts.
@@ -29,8 +30,8 @@ engine::Object& AddLayout(GDPRPopUp& popUp, Layout layout) {
                {.width = layout.width, .character = kPembleDelighted, .sortingOrder = kSortingOrder});
     Paragraph(dialog.content, "body", Text("consent.body"), layout.width - 140);
     auto& links = Row(dialog.content, "links", {}, 20);
-    AddPageLink(links, "privacyPolicyButton", Text("settings.privacyPolicy"), PrivacyPolicyUrl);
-    AddPageLink(links, "termsButton", Text("consent.terms"), TermsOfServiceUrl);
+    ShareOneSize(links, {AddPageLink(links, "privacyPolicyButton", Text("settings.privacyPolicy"), PrivacyPolicyUrl),
+                         AddPageLink(links, "termsButton", Text("consent.terms"), TermsOfServiceUrl)});
     auto& accept =
         Button(dialog.buttons, "acceptButton", "icons/tick", Text("consent.accept"), Size(480, 142), Tone::Leaf);
     accept.onClick.Add(popUp, [&popUp] {

@@ -1,5 +1,8 @@
 #include "scenes/theme/Labels.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/ContentFitter.h"
 
 namespace theme {
@@ -20,6 +23,44 @@ ui::Text& AddText(Node parent, std::string name, const Words& words, Spot spot, 
     words.WriteTo(label);
     return label;
 }
+
+/// Sizes its labels again whenever one of them says something else, or shows or hides.
+class OneSize : public engine::Component {
+public:
+    explicit OneSize(std::vector<engine::Ref<ui::Text>> labels) : labels_(std::move(labels)) {
+        for (const engine::Ref<ui::Text>& label : labels_) largest_.push_back(label->Format().LargestSize());
+        seen_.resize(labels_.size());
+    }
+
+private:
+    struct Seen {
+        std::string text;
+        bool isShown = false;
+    };
+
+    void LateUpdate() override {
+        bool changed = false;
+        for (size_t i = 0; i < labels_.size(); ++i) {
+            const ui::Text& label = *labels_[i];
+            const bool isShown = label.IsActiveAndEnabled();
+            if (seen_[i].isShown == isShown && seen_[i].text == label.GetText()) continue;
+            seen_[i] = {label.GetText(), isShown};
+            changed = true;
+        }
+        if (!changed) return;
+
+        float shared = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < labels_.size(); ++i) {
+            labels_[i]->SetFontSizeMax(largest_[i]);
+            if (seen_[i].isShown) shared = std::min(shared, labels_[i]->FontSize());
+        }
+        for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->SetFontSizeMax(std::min(largest_[i], shared));
+    }
+
+    std::vector<engine::Ref<ui::Text>> labels_;
+    std::vector<float> largest_;
+    std::vector<Seen> seen_;
+};
 
 }  // namespace
 
@@ -44,5 +85,7 @@ ui::Text& Paragraph(Node parent, std::string name, const Words& words, float wid
 }
 
 ui::Text& LabelOf(Node node) { return *engine::Ref(node->GetInChildren<ui::Text>(true)); }
+
+void ShareOneSize(Node holder, std::vector<engine::Ref<ui::Text>> labels) { holder->Add<OneSize>(std::move(labels)); }
 
 }  // namespace theme

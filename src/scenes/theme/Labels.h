@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "scenes/text/Texts.h"
@@ -52,5 +53,9 @@ ui::Text& Paragraph(Node parent, std::string name, const Words& words, float wid
 
 /// The words on a button, a ribbon, a counter or the like: the first text on or below it.
 ui::Text& LabelOf(Node node);
+
+/// Keeps labels that stand together, such as a row of links, at one size in every language: the largest at which each
+/// of those shown fits. `holder` is active while they are.
+void ShareOneSize(Node holder, std::vector<engine::Ref<ui::Text>> labels);
 
 }  // namespace theme
