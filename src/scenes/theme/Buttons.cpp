@@ -10,8 +10,9 @@ constexpr Vec2 kButtonSize{360, 142}, kIconButtonSize{132, 142};
 constexpr float kSmallBelow = 124;
 /// The lip and the shadow, under the part that carries the words.
 constexpr float kFoot = 22;
-/// Opaque, or the rims of the words would show through them.
-constexpr Color kLockedTint{0.9f, 0.87f, 0.87f};
+/// Laid over a button that cannot be pressed: it fades toward Paper rather than grey. Opaque, or the rims of the words
+/// would show through them.
+constexpr Color kLockedTint = kPaper;
 
 /// Covers a button's colour while it cannot be pressed.
 class LockedFace : public ui::Image {

@@ -1,7 +1,8 @@
 """The parts of buttons, panels and the other controls. White ones are tinted by the game."""
 from kit import *
 
-BUTTON_COLOURS = dict(butter=BUTTER, leaf=LEAF, mint=MINT, cream=CREAM, coral=CORAL, sky=SKY, lilac=LILAC, berry=BERRY, locked="#E6D8CC")
+# The game lays Paper over a locked button, which turns this face into a faded Butter.
+BUTTON_COLOURS = dict(butter=BUTTER, leaf=LEAF, mint=MINT, cream=CREAM, coral=CORAL, sky=SKY, lilac=LILAC, berry=BERRY, locked="#FFFFDC")
 
 
 def stretchy(name, size, border, *art, drop=0, first=False):
