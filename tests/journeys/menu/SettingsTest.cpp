@@ -1,6 +1,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/HapticManager.h"
 #include "shell/audio/MusicManager.h"
+#include "shell/settings/SettingsManager.h"
 #include "support/Journey.h"
 
 namespace {
@@ -101,6 +102,22 @@ TEST_F(Settings, TheLinksOpenThePolicyOnceAndADraftToSupport) {
     Wait(1.1);
     Tap("supportButton");
     EXPECT_EQ(Calls("system", "openUrl").size(), 3u) << "once the cooldown is over, the link opens again";
+}
+
+TEST_F(Settings, ThePrivacyLinksShowOneSizeInEveryLanguage) {
+    SettingsManager& settings = *SettingsManager::instance;
+    const engine::Object& popUp = *settings.baseObject;
+    for (int language = 0; language < StringT::kLanguageCount; ++language) {
+        settings.OnLanguageChanged(language);
+        Wait(0.1);
+        std::map<std::string, float> sizes;
+        for (const char* link : {"privacyPolicyButton", "_doNotSellMyDataButton", "privacyCenterButton"})
+            sizes[link] = popUp.Find(link)->GetInChildren<ui::Text>()->FontSize();
+        const std::string name(StringT::NameOf(StringT::Language(language)));
+        EXPECT_EQ(sizes["privacyPolicyButton"], sizes["_doNotSellMyDataButton"]) << name;
+        EXPECT_EQ(sizes["privacyPolicyButton"], sizes["privacyCenterButton"]) << name;
+    }
+    EXPECT_THAT(BrokenTexts(), testing::IsEmpty());
 }
 
 TEST_F(Settings, AMinorHasNoPrivacyEntryAndSendsNoMail) {
