@@ -40,6 +40,20 @@ TEST_F(PlayerTest, WaitsInGameTimeAndScalesFromTheRecordingScreen) {
     EXPECT_EQ(clicks, 1);  // (150, 150) on this screen, inside the button
 }
 
+TEST_F(PlayerTest, AWaitThatIsNoTimeOrTooLongIsHeldToTheLongestWait) {
+    struct Case {
+        const char* wait;
+        int clicksAfterASecond;
+    };
+    for (auto [wait, expected] : {Case{"NaN", 1}, {"-3", 1}, {"1e10", 0}, {"Infinity", 0}}) {
+        const int before = clicks;
+        Play(std::string("Wait ") + wait + "\nTap 100 100\n");
+        RunSeconds(1);
+        EXPECT_EQ(clicks - before, expected) << "Wait " << wait;
+        player.StopReadingFile();
+    }
+}
+
 TEST_F(PlayerTest, ALoopRepeatsItsBodyAndAnInstantRunYieldsEachFrame) {
     Play("While 2\nTap 100 100\nEnd\n");
     EXPECT_EQ(clicks, 3);

@@ -1,5 +1,7 @@
 #include "qa/replay/ActionStates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr float kDragSeconds = 1;
 constexpr int kLargestScreenPixels = 8192;
+/// A macro comes from a server: a wait longer than this, or one that is no number, is not what anyone recorded.
+constexpr float kLongestWaitSeconds = 3600;
 
 /// A continuation that lives no longer than the player.
 std::function<void()> Continue(ReadReplayInputs& controller) {
@@ -52,7 +56,8 @@ void ResolutionState::Handle(ReadReplayInputs& controller) {
 }
 
 void WaitState::Handle(ReadReplayInputs& controller) {
-    const int milliseconds = int(ReplayUtils::GetFloatTime(controller.macroArrayToActions) * 1000);
+    const float seconds = ReplayUtils::GetFloatTime(controller.macroArrayToActions);
+    const int milliseconds = int(std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0f, kLongestWaitSeconds) * 1000);
     controller.NextLine();
     engine::StartTask(&controller, WaitThenContinue(milliseconds, Continue(controller)));
 }
