@@ -32,6 +32,17 @@ protected:
         server.Get("/echo", Echo).Post("/echo", Echo).Patch("/echo", Echo);
         server.Get("/redirect", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
         server.Get("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(500ms); });
+        // "bytes" bytes, with their length declared or sent in chunks without one.
+        server.Get("/large", [](const Request& in, Response& out) {
+            const auto body = std::make_shared<std::string>(std::stoul(in.get_param_value("bytes")), 'x');
+            if (!in.has_param("chunked")) return out.set_content(*body, "text/plain");
+            out.set_chunked_content_provider("text/plain", [body](size_t at, httplib::DataSink& sink) {
+                if (at < body->size())
+                    return sink.write(body->data() + at, std::min<size_t>(body->size() - at, 1 << 16));
+                sink.done();
+                return true;
+            });
+        });
         base = server.Start();
         app.AllPorts().Provide<Web>(std::make_shared<platform::CurlWeb>());
     }
@@ -105,4 +116,26 @@ TEST_F(CurlWeb, RepliesReachRoutinesAndLivingOwnersOnly) {
     Settle();
     EXPECT_EQ(awaited, "GET");
     SendWebRequest(request);  // still under way when the application ends
+}
+
+TEST_F(CurlWeb, AReplyLongerThanItsLimitFailsAsAnUnreachableServerWould) {
+    struct Case {
+        size_t bytes, limit;
+        bool isChunked, succeeds;
+    };
+    constexpr size_t kMost = kMaxReplyBytes, kPicture = kMaxPictureReplyBytes;
+    for (const auto [bytes, limit, isChunked, succeeds] :
+         {Case{kMost, kMost, false, true}, Case{kMost, kMost, true, true}, Case{kMost + 1, kMost, false, false},
+          Case{kMost + 1, kMost, true, false}, Case{kMost + 1, kPicture, false, true},
+          Case{kPicture + 1, kPicture, true, false}}) {
+        WebRequest request =
+            WebRequest::Get(fmt::format("{}/large?bytes={}{}", base, bytes, isChunked ? "&chunked" : ""));
+        request.maxReplyBytes = limit;
+        const WebReply reply = Fetch(request);
+        SCOPED_TRACE(fmt::format("{} bytes{} for a limit of {}", bytes, isChunked ? " in chunks" : "", limit));
+        EXPECT_EQ(reply.result, succeeds ? WebResult::Success : WebResult::ConnectionError);
+        EXPECT_EQ(reply.body.size(), succeeds ? bytes : 0);
+        EXPECT_EQ(reply.error, succeeds ? "" : fmt::format("The reply is longer than {} bytes", limit));
+    }
+    EXPECT_EQ(WebRequest::Get(base).maxReplyBytes, kMaxReplyBytes) << "every request has the limit";
 }

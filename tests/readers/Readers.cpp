@@ -1,6 +1,7 @@
 #include "readers/Readers.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ports/Clock.h"
 #include "engine/ports/NativeUi.h"
 #include "engine/scene/Application.h"
@@ -150,8 +151,20 @@ void ServerReply(ReaderBench&, std::string_view bytes) {
     // The cross-promotion and the cheat server's redeem take any text: they say when it is no answer.
     switch (kind % 4) {
         case 0: {
+            using VelomarkCrossPromo::CrossPromoMedia;
             const auto data = VelomarkCrossPromo::CrossPromoData::Read(text);
-            (void)data;
+            if (!data || !data->data.application) return;
+            // What the game does next: a draw by weight among the apps with a picture of each size.
+            engine::RandomGenerator random(text.size());
+            const auto& apps = data->data.application->crossSale;
+            for (int size = 0; size <= int(CrossPromoMedia::ImageSize::Icon); ++size) {
+                std::vector<int> weights;
+                for (const auto& app : apps)
+                    weights.push_back(app.HasMediaOfSize(CrossPromoMedia::ImageSize(size)) ? app.weight : 0);
+                const std::optional<size_t> drawn = VelomarkCrossPromo::DrawByWeight(weights, random);
+                if (drawn && (*drawn >= apps.size() || apps[*drawn].weight <= 0))
+                    throw std::logic_error("the draw chose an app without tickets");
+            }
             return;
         }
         case 1:

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ports/InstalledApps.h"
 #include "engine/scene/Application.h"
 #include "services/CrossPromoServer.h"
@@ -117,6 +121,106 @@ TEST_F(CrossPromoTest, KeepsItsSpacingBetweenTwoImpressions) {
     EXPECT_TRUE(Logged("too early to show new ad, seconds since last impression: 4 (waiting: 5)"));
     Wait(1);
     EXPECT_TRUE(Manager().ShowRectangle(Direction::None)) << "exactly the spacing later";
+}
+
+/// The draw as a list of every ticket makes it, each entry's index once for each of its tickets.
+std::optional<size_t> ListDraw(const std::vector<int>& weights, engine::RandomGenerator& random) {
+    std::vector<size_t> tickets;
+    for (size_t i = 0; i < weights.size(); ++i) tickets.insert(tickets.end(), std::max(weights[i], 0), i);
+    if (tickets.empty()) return std::nullopt;
+    return tickets[size_t(random.Range(0, int(tickets.size())))];
+}
+
+TEST(CrossPromoDraw, GivesWhatAListOfEveryTicketGivesAndTheSameOddsForHugeWeights) {
+    using VelomarkCrossPromo::DrawByWeight;
+    const std::vector<std::vector<int>> small = {{},
+                                                 {0},
+                                                 {-4},
+                                                 {1},
+                                                 {3, 0},
+                                                 {0, 3},
+                                                 {2, 2},
+                                                 {-1, 5, 0, 2},
+                                                 {1, 1, 1, 1, 1},
+                                                 {97, 1, 0, 31},
+                                                 {0, -2147483647 - 1, 1000}};
+    for (const std::vector<int>& weights : small) {
+        for (uint64_t seed = 0; seed < 1000; ++seed) {  // every seed that the game uses
+            engine::RandomGenerator once(seed), again(seed);
+            ASSERT_EQ(DrawByWeight(weights, once), ListDraw(weights, again))
+                << testing::PrintToString(weights) << ", seed " << seed;
+        }
+    }
+    const std::vector<std::vector<int>> huge = {
+        {100'000'000, 0}, {2147483647, 2147483647, 1}, {500'000'000, 500'000'000, 500'000'000, 500'000'000}};
+    for (const std::vector<int>& weights : huge) {
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        std::vector<int> drawn(weights.size());
+        for (uint64_t seed = 0; seed < 4000; ++seed) {
+            engine::RandomGenerator random(seed);
+            ++drawn.at(DrawByWeight(weights, random).value());
+        }
+        for (size_t i = 0; i < weights.size(); ++i)
+            EXPECT_NEAR(drawn[i] / 4000.0, weights[i] / total, 0.03) << testing::PrintToString(weights) << " " << i;
+    }
+}
+
+TEST_F(CrossPromoTest, HostileWeightsCostAFrameNothingAndDrawAsBefore) {
+    // Two more apps, with an icon each, after the two of the usual configuration.
+    const auto app = [](const char* id, const char* weight) {
+        return fmt::format(R"({{"id": "{0}", "name": "{0}", "googleId": "com.example.{0}", "weight": {1}, "media":
+            [{{"filename": "icon.png", "imageSize": "ICON_128x128", "enabled": true}}]}})",
+                           id, weight);
+    };
+    struct Case {
+        const char *cakes, *boats, *others;
+        size_t downloads;
+    };
+    for (const auto [cakes, boats, others, downloads] :
+         {Case{"100000000", "0", "0", 7}, Case{"2147483647", "2147483647", "0", 7},
+          Case{"500000000", "500000000", "500000000", 7}, Case{"-3", "0", "-2147483648", 0}}) {
+        SCOPED_TRACE(fmt::format("weights {}, {} and {}", cakes, boats, others));
+        config = ReplaceAll(ReplaceAll(Config(), R"("weight": 3)", fmt::format(R"("weight": {})", cakes)),
+                            R"("weight": 0)", fmt::format(R"("weight": {})", boats));
+        config = ReplaceAll(config, "}]}, \"cdnUrl\"",
+                            fmt::format("}}, {}, {}]}}, \"cdnUrl\"", app("kites", others), app("bells", others)));
+        StartGame();
+        Game().TakeStats();
+        WaitForRequests(1 + downloads);
+        Wait(0.5);
+        EXPECT_LT(Game().TakeStats().maxMs, 250) << "the longest frame, in which the configuration came";
+        EXPECT_TRUE(Logged("Activating config with 4 cross apps"));
+        const std::vector<std::string> fetched = Downloads(Requests());
+        EXPECT_EQ(fetched.size(), downloads);
+        EXPECT_GE(std::ranges::count_if(fetched, [](const std::string& file) { return file.starts_with("cakes/"); }),
+                  downloads == 0 ? 0 : 6)
+            << "the sizes of which only the first app has pictures";
+        Kill();
+        std::filesystem::remove_all(folder.Path() / "crosspromo");
+        ResetRequests();
+    }
+}
+
+TEST_F(CrossPromoTest, AReplyOverTheLimitIsNotKeptAndALongOneIsLoggedInPart) {
+    const auto named = [this](size_t length) { return ReplaceAll(Config(), "Boat Bay", std::string(length, 'b')); };
+    images["large.png"] += std::string(5 << 20, '\0');  // a picture may be longer than a reply
+    config = named(100'000);
+    StartGame();
+    WaitForRequests(8);
+    EXPECT_EQ(ReadPrefs().Get<std::string>("CrossPromoManager.configData"), config);
+    EXPECT_TRUE(Logged("[CrossPromo] Config json from API: {\"data\""));
+    EXPECT_FALSE(Logged(std::string(2000, 'b'))) << "no line holds the whole reply";
+    EXPECT_EQ(ReadFile(Cached("cakes", "large.png")), images["large.png"]);
+    Kill();
+    ResetRequests();
+
+    config = named(engine::kMaxReplyBytes);
+    StartGame();
+    WaitForRequests(1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("[CrossPromo] API Error: ")))
+        << "as when the server cannot be reached";
+    EXPECT_FALSE(ReadPrefs().Has("CrossPromoManager.configData"));
+    EXPECT_THAT(Downloads(Requests()), testing::IsEmpty());
 }
 
 TEST_F(CrossPromoTest, AShowWithoutAConfigurationFails) {

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Event.h"
 
@@ -18,7 +19,14 @@ void Listen(Owner owner, std::function<void(Level, std::string_view)> listener) 
     Lines().Add(std::move(owner), std::move(listener));
 }
 
-void Write(Level level, std::string_view text) {
+void Write(Level level, std::string_view line) {
+    std::string cut;
+    if (line.size() > kLongestLine) {
+        size_t end = kLongestLine;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;  // inside a character
+        cut = fmt::format("{}… ({} more bytes)", line.substr(0, end), line.size() - end);
+    }
+    const std::string_view text = cut.empty() ? line : cut;
     // A listener that logs, or throws, must not be told of its own line.
     static bool writing = false;
     if (writing || !Lines().HasListeners()) {

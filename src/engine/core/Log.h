@@ -15,6 +15,10 @@ enum class Level { Info, Warning, Error };
 /// Hears every line for as long as `owner` lives. While nobody listens, warnings and errors go to standard error.
 void Listen(Owner owner, std::function<void(Level, std::string_view)> listener);
 
+/// The longest line, in bytes. A longer one, which holds text from outside such as a server's reply, is cut there at a
+/// character's start and ends with "… (N more bytes)".
+inline constexpr size_t kLongestLine = 1000;
+
 void Write(Level level, std::string_view text);
 
 inline void Info(std::string_view text) { Write(Level::Info, text); }

@@ -18,7 +18,9 @@ float RandomGenerator::Range(float min, float max) { return min + (max - min) * 
 
 int RandomGenerator::Range(int min, int max) {
     if (max <= min) return min;
-    return int(min + int64_t(Bits() % uint64_t(int64_t(max) - min)));
+    return int(min + int64_t(Below(uint64_t(int64_t(max) - min))));
 }
+
+uint64_t RandomGenerator::Below(uint64_t count) { return count == 0 ? 0 : Bits() % count; }
 
 }  // namespace engine

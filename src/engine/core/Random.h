@@ -16,6 +16,9 @@ public:
     float Range(float min, float max);
     /// A whole number from `min` up to but not including `max`; `min` when that range is empty.
     int Range(int min, int max);
+    /// A whole number from 0 up to but not including `count`; 0 for no count. For a count that an int holds it is
+    /// the draw of `Range(0, count)`.
+    uint64_t Below(uint64_t count);
 
 private:
     uint64_t state_;

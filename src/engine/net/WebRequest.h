@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,12 @@ struct FormSection {
     std::string contentType = {};
 };
 
+/// The most bytes that a reply's body may hold: far more than any answer of the services, whose replies are read
+/// whole, kept and logged. A longer one fails as a connection error, as if the server could not be reached.
+inline constexpr size_t kMaxReplyBytes = size_t{4} << 20;
+/// The same for the download of a picture, which may be larger.
+inline constexpr size_t kMaxPictureReplyBytes = size_t{24} << 20;
+
 /// What to send. For a PATCH, make a POST and change its `method`.
 struct WebRequest {
     std::string method = "GET";
@@ -25,6 +32,7 @@ struct WebRequest {
     WebFields headers;
     std::string body;
     float timeoutSeconds = 0;  ///< 0 sets no limit
+    size_t maxReplyBytes = kMaxReplyBytes;
 
     static WebRequest Get(std::string url);
     static WebRequest Post(std::string url, std::string body, std::string contentType);
@@ -32,7 +40,8 @@ struct WebRequest {
     static WebRequest PostMultipart(std::string url, const std::vector<FormSection>& sections);
 };
 
-/// `ProtocolError` is an answer with a status of 400 or more; `ConnectionError` is no complete answer at all.
+/// `ProtocolError` is an answer with a status of 400 or more; `ConnectionError` is no complete answer at all, or one
+/// longer than the request's `maxReplyBytes`.
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError };
 
 /// How a request ended.

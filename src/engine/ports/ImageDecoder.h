@@ -12,7 +12,8 @@ class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
 
-    /// Nothing for a damaged, oversized or unknown image.
+    /// Nothing for a damaged, oversized or unknown image. One whose header declares a picture too large to hold is
+    /// refused before any of it is decoded.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
 };
 

@@ -16,7 +16,6 @@ using engine::WebReply;
 using engine::WebRequest;
 using engine::WebResult;
 
-constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 constexpr long kMaxRedirects = 10;
 constexpr const char* kProtocols = "http,https";
 
@@ -93,7 +92,7 @@ class CurlWeb::Transfer {
 public:
     /// Without the library, or with an objection to the request, it fails at once.
     Transfer(const Curl* curl, CURLM* multi, const WebRequest& request, std::function<void(WebReply)> onDone)
-        : curl_(curl), multi_(multi), onDone_(std::move(onDone)) {
+        : curl_(curl), multi_(multi), maxBodyBytes_(request.maxReplyBytes), onDone_(std::move(onDone)) {
         const char* objection = Objection(request);
         if (!objection && !curl_) objection = "The web library cannot be loaded";
         if (!objection) easy_ = curl_->easy_init();
@@ -121,6 +120,8 @@ public:
     void HandOver() { onDone_(std::move(reply_)); }
 
     void Finish(CURLcode code) {
+        if (isTooLong_ || code == CURLE_FILESIZE_EXCEEDED)
+            return Fail(fmt::format("The reply is longer than {} bytes", maxBodyBytes_));
         if (code != CURLE_OK) return Fail(curl_->easy_strerror(code));
         long status = 0;
         curl_->easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -144,8 +145,10 @@ private:
         curl_->easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_->easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(request.timeoutSeconds * 1000)));
         curl_->easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
+        // A declared length over the limit ends the transfer before its body; the body is counted as it comes too.
+        curl_->easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
         curl_->easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Receive);
-        curl_->easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_.body);
+        curl_->easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_->easy_setopt(easy_, CURLOPT_PRIVATE, this);
     }
 
@@ -162,8 +165,14 @@ private:
     }
 
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* destination) {
-        auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > kMaxBodyBytes) return 0;
+        auto& transfer = *static_cast<Transfer*>(destination);
+        std::string& body = transfer.reply_.body;
+        if (count > transfer.maxBodyBytes_ - body.size()) {
+            transfer.isTooLong_ = true;
+            body.clear();
+            body.shrink_to_fit();
+            return 0;
+        }
         body.append(bytes, count);
         return count;
     }
@@ -172,6 +181,8 @@ private:
     CURLM* multi_;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
+    size_t maxBodyBytes_;
+    bool isTooLong_ = false;
     WebReply reply_;
     std::function<void(WebReply)> onDone_;
 };

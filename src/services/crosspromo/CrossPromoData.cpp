@@ -1,5 +1,8 @@
 #include "services/crosspromo/CrossPromoData.h"
 
+#include <algorithm>
+
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Deployment.h"
@@ -112,6 +115,18 @@ std::string ConfigQuery(const std::string& googleId, const std::string& ageCateg
 bool IsWebAddress(std::string_view address) {
     const std::string lowerCase = engine::ToLower(address);
     return lowerCase.starts_with("http://") || lowerCase.starts_with("https://");
+}
+
+std::optional<size_t> DrawByWeight(std::span<const int> weights, engine::RandomGenerator& random) {
+    uint64_t tickets = 0;  // at most the number of entries times 2^31, far below 2^64
+    for (const int weight : weights) tickets += uint64_t(std::max(weight, 0));
+    if (tickets == 0) return std::nullopt;
+    uint64_t drawn = random.Below(tickets);
+    for (size_t i = 0;; ++i) {
+        const uint64_t held = uint64_t(std::max(weights[i], 0));
+        if (drawn < held) return i;
+        drawn -= held;
+    }
 }
 
 }  // namespace VelomarkCrossPromo

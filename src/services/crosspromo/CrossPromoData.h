@@ -1,11 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/Json.h"
+
+namespace engine {
+class RandomGenerator;
+}
 
 // The cross-promotion server's configuration, read from its reply by field name.
 namespace VelomarkCrossPromo {
@@ -82,5 +87,10 @@ std::string ConfigQuery(const std::string& googleId, const std::string& ageCateg
 
 /// Whether an address may be fetched: http or https only.
 bool IsWebAddress(std::string_view address);
+
+/// A weighted lottery: entry i holds `weights[i]` tickets, none when that is 0 or less, and one ticket is drawn
+/// uniformly, as from a list of every ticket in entry order. Nothing when there are no tickets. It takes no more time
+/// or memory for large weights than for small ones.
+std::optional<size_t> DrawByWeight(std::span<const int> weights, engine::RandomGenerator& random);
 
 }  // namespace VelomarkCrossPromo

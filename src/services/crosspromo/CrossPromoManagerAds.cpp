@@ -64,7 +64,9 @@ engine::Routine CrossPromoManager::Download(ImageSize imageSize, CrossPromoPromo
         engine::log::Warning("[CrossPromo] not fetching {}: not a web address", address);
         co_return;
     }
-    const engine::WebCall call = engine::SendWebRequest(engine::WebRequest::Get(address));
+    engine::WebRequest request = engine::WebRequest::Get(address);
+    request.maxReplyBytes = engine::kMaxPictureReplyBytes;
+    const engine::WebCall call = engine::SendWebRequest(request);
     AWAIT(call);
     if (!call->Succeeded() || call->body.empty()) {
         engine::log::Warning("[CrossPromo] image url {} could not be fetched: {}", address, call->error);
@@ -96,13 +98,13 @@ std::optional<CrossPromoPromotedApplication> CrossPromoManager::ChooseAppForAd(I
         excluded.push_back(CheckGooglePackageForInstall(app.googleId));
         if (excluded.back()) engine::log::Info("[CrossPromo] app {} won't be advertised as already installed", app.id);
     }
-    std::vector<size_t> tickets;
+    std::vector<int> weights;
     for (size_t i = 0; i < apps.size(); ++i)
-        if (!excluded[i] && apps[i].HasMediaOfSize(imageSize))
-            tickets.insert(tickets.end(), std::max(apps[i].weight, 0), i);
-    if (tickets.empty()) return std::nullopt;
+        weights.push_back(!excluded[i] && apps[i].HasMediaOfSize(imageSize) ? apps[i].weight : 0);
     engine::RandomGenerator random(uint64_t(engine::Now().Millisecond()));
-    const std::string& winner = apps[tickets[size_t(random.Range(0, int(tickets.size())))]].id;
+    const std::optional<size_t> drawn = DrawByWeight(weights, random);
+    if (!drawn) return std::nullopt;
+    const std::string& winner = apps[*drawn].id;
     return *std::find_if(apps.begin(), apps.end(), [&](const auto& app) { return app.id == winner; });
 }
 
