@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <string>
 
 #include "engine/core/Event.h"
 
@@ -19,14 +18,14 @@ void Listen(Owner owner, std::function<void(Level, std::string_view)> listener) 
     Lines().Add(std::move(owner), std::move(listener));
 }
 
-void Write(Level level, std::string_view line) {
-    std::string cut;
-    if (line.size() > kLongestLine) {
-        size_t end = kLongestLine;
-        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;  // inside a character
-        cut = fmt::format("{}… ({} more bytes)", line.substr(0, end), line.size() - end);
-    }
-    const std::string_view text = cut.empty() ? line : cut;
+std::string Excerpt(std::string_view outside) {
+    if (outside.size() <= kLongestExcerpt) return std::string(outside);
+    size_t end = kLongestExcerpt;
+    while (end > 0 && (static_cast<unsigned char>(outside[end]) & 0xC0) == 0x80) --end;  // inside a character
+    return fmt::format("{}… ({} more bytes)", outside.substr(0, end), outside.size() - end);
+}
+
+void Write(Level level, std::string_view text) {
     // A listener that logs, or throws, must not be told of its own line.
     static bool writing = false;
     if (writing || !Lines().HasListeners()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -15,9 +16,10 @@ enum class Level { Info, Warning, Error };
 /// Hears every line for as long as `owner` lives. While nobody listens, warnings and errors go to standard error.
 void Listen(Owner owner, std::function<void(Level, std::string_view)> listener);
 
-/// The longest line, in bytes. A longer one, which holds text from outside such as a server's reply, is cut there at a
-/// character's start and ends with "… (N more bytes)".
-inline constexpr size_t kLongestLine = 1000;
+/// The most bytes of a text from outside, such as a server's reply or a name in it, that a line holds.
+inline constexpr size_t kLongestExcerpt = 1000;
+/// The text as a line shows it: cut after `kLongestExcerpt` bytes at a character's start, with "… (N more bytes)".
+std::string Excerpt(std::string_view outside);
 
 void Write(Level level, std::string_view text);
 

@@ -32,13 +32,13 @@ template <class Record>
 std::optional<Record> Read(const WebReply& reply) {
     const std::optional<Json> json = ReadReplyObject(reply.body, "cheat server reply");
     if (!json) {
-        engine::log::Warning("The cheat server's reply is unreadable: {}", reply.body);
+        engine::log::Warning("The cheat server's reply is unreadable: {}", engine::log::Excerpt(reply.body));
         return std::nullopt;
     }
     try {
         return json->As<Record>();
     } catch (const engine::JsonError& error) {
-        engine::log::Error("{} in the cheat server's reply: {}", error.what(), reply.body);
+        engine::log::Error("{} in the cheat server's reply: {}", error.what(), engine::log::Excerpt(reply.body));
         return std::nullopt;
     }
 }

@@ -35,9 +35,9 @@ bool Arrived(const WebReply& reply) { return reply.IsDone() && reply.result != e
 void OnRewardsReply(const WebReply& reply, const std::string& code, const std::string& parameters) {
     if (!Arrived(reply)) return HttpPasswordRequest::OnFailCheat->Invoke(nullptr);
     const std::optional<engine::Json> json = engine::Json::TryParse(reply.body, "rewards reply");
-    if (!json) return engine::log::Error("The rewards reply is not JSON: {}", reply.body);
+    if (!json) return engine::log::Error("The rewards reply is not JSON: {}", engine::log::Excerpt(reply.body));
     if (!json->IsObject()) {
-        engine::log::Info("Cheats server response invalid " + reply.body);
+        engine::log::Info("Cheats server response invalid " + engine::log::Excerpt(reply.body));
         return HttpPasswordRequest::CallVeloCheat(code, parameters);
     }
     try {
@@ -46,7 +46,7 @@ void OnRewardsReply(const WebReply& reply, const std::string& code, const std::s
         engine::log::Info("Success");
         HttpPasswordRequest::OnSuccessCheat->Invoke(&response);
     } catch (const engine::JsonError& error) {
-        engine::log::Error("{} in the rewards reply: {}", error.what(), reply.body);
+        engine::log::Error("{} in the rewards reply: {}", error.what(), engine::log::Excerpt(reply.body));
     }
 }
 
@@ -57,21 +57,21 @@ void OnCheatReply(const WebReply& reply, const std::string& cheat) {
     }
     if (!ReadReplyObject(reply.body, "cheat server reply")) {
         if (!engine::Json::TryParse(reply.body))
-            return engine::log::Error("The cheat server's reply is not JSON: {}", reply.body);
-        engine::log::Info("VeloCheats server response invalid " + reply.body);
+            return engine::log::Error("The cheat server's reply is not JSON: {}", engine::log::Excerpt(reply.body));
+        engine::log::Info("VeloCheats server response invalid " + engine::log::Excerpt(reply.body));
         return HttpPasswordRequest::OnFailCheat->Invoke(nullptr);
     }
     try {
         const auto response = CheatDefinition::CheatResponseParser::ParseData(reply.body);
         if (response.success != 1) {
             HttpPasswordRequest::OnFailCheat->Invoke(nullptr);
-            return engine::log::Info("Error : " + reply.body);
+            return engine::log::Info("Error : " + engine::log::Excerpt(reply.body));
         }
         engine::log::Info("Success");
         HttpPasswordRequest::OnSuccessCheat->Invoke(nullptr);
         CheatsManager::RedeemJSONCheats(response.bundle.json, cheat);
     } catch (const std::exception& error) {
-        engine::log::Error("{} in the cheat server's reply: {}", error.what(), reply.body);
+        engine::log::Error("{} in the cheat server's reply: {}", error.what(), engine::log::Excerpt(reply.body));
     }
 }
 

@@ -17,7 +17,8 @@ bool CrossPromoItem::SetData(const CrossPromoPromotedApplication& app, const Cro
     engine::Sprite sprite = bytes ? engine::DecodeSprite(*bytes) : engine::Sprite();
     _isLoaded = bool(sprite);
     if (!_isLoaded)
-        engine::log::Warning("[CrossPromo] failed to load texture from {}/{}", engine::files::Root(), path);
+        engine::log::Warning("[CrossPromo] failed to load texture from {}/{}", engine::files::Root(),
+                             engine::log::Excerpt(path));
     else if (promoImage)
         promoImage->SetSprite(std::move(sprite));
     return _isLoaded;
@@ -51,7 +52,8 @@ void CrossPromoItem::ReportImpression() {
 
 engine::Routine CrossPromoItem::TrackImpression(std::string appName, std::string uri) {
     if (!IsWebAddress(uri)) {
-        engine::log::Warning("[CrossPromo] Impression tracking Error: {} is no web address for app: {}", uri, appName);
+        engine::log::Warning("[CrossPromo] Impression tracking Error: {} is no web address for app: {}",
+                             engine::log::Excerpt(uri), engine::log::Excerpt(appName));
         co_return;
     }
     const auto core = Velomark::Http::HttpRequestCore::Instance();
@@ -64,11 +66,14 @@ engine::Routine CrossPromoItem::TrackImpression(std::string appName, std::string
                         }});
     AWAIT(engine::WaitUntil([&done] { return done; }));
     if (reply.Succeeded())
-        engine::log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", reply.body, appName);
+        engine::log::Info("[CrossPromo] Impression tracking Received: {} for app: {}", engine::log::Excerpt(reply.body),
+                          engine::log::Excerpt(appName));
     else if (reply.result == engine::WebResult::ProtocolError)
-        engine::log::Error("[CrossPromo] Impression tracking HTTP Error: {} for app: {}", reply.error, appName);
+        engine::log::Error("[CrossPromo] Impression tracking HTTP Error: {} for app: {}", reply.error,
+                           engine::log::Excerpt(appName));
     else
-        engine::log::Error("[CrossPromo] Impression tracking Error: {} for app: {}", reply.error, appName);
+        engine::log::Error("[CrossPromo] Impression tracking Error: {} for app: {}", reply.error,
+                           engine::log::Excerpt(appName));
 }
 
 void CrossPromoItem::HideItem(AdDirection direction) {
@@ -101,7 +106,7 @@ void CrossPromoItem::FinishedHidingAnimation() {
 void CrossPromoItem::GoToGame() {
     if (!_adApp) return;
     const std::string address = _adApp->GetStoreURL();
-    engine::log::Info("[CrossPromo] open url: {}", address);
+    engine::log::Info("[CrossPromo] open url: {}", engine::log::Excerpt(address));
     engine::ThisDevice().OpenUrl(address);
 }
 

@@ -106,7 +106,7 @@ engine::Routine CrossPromoManager::LoadConfig() {
         case engine::WebResult::ProtocolError: engine::log::Error("[CrossPromo] API Error: {}", call->error); co_return;
         default: engine::log::Info("[CrossPromo] wrong result argument"); co_return;
     }
-    engine::log::Info("[CrossPromo] Config json from API: {}", call->body);
+    engine::log::Info("[CrossPromo] Config json from API: {}", engine::log::Excerpt(call->body));
     const std::optional<CrossPromoData> reply = CrossPromoData::Read(call->body);
     if (!reply || !reply->data.application) {
         engine::log::Error("[CrossPromo] API Error: the reply names no application");

@@ -39,17 +39,18 @@ engine::Routine CrossPromoManager::PrepareNextAd(ImageSize imageSize) {
         engine::log::Info(
             "[CrossPromo]  Can't prepare next ad for placement: {}. There are no media of such a size "
             "for app {}",
-            NameOf(imageSize), app->name);
+            NameOf(imageSize), engine::log::Excerpt(app->name));
         co_return;
     }
     if (!MediaCache::IsUsable(app->id, media->filename)) {
         engine::log::Warning("[CrossPromo] not using media \"{}\" of app \"{}\": not a plain file name",
-                             media->filename, app->id);
+                             engine::log::Excerpt(media->filename), engine::log::Excerpt(app->id));
         co_return;
     }
     const std::optional<std::string> missing = CheckIfMediaFileDownloaded(app->id, media->filename);
     engine::log::Info("[CrossPromo] Next ad for placement: {} would be for app: {} and media: {}{}", NameOf(imageSize),
-                      app->name, media->filename, missing ? " (requesting file)" : " (already downloaded)");
+                      engine::log::Excerpt(app->name), engine::log::Excerpt(media->filename),
+                      missing ? " (requesting file)" : " (already downloaded)");
     if (!missing) {
         _nextAdSetup.SetAdInfoForPlacements(imageSize, *app, *media);
         co_return;
@@ -61,7 +62,7 @@ engine::Routine CrossPromoManager::Download(ImageSize imageSize, CrossPromoPromo
                                             CrossPromoMedia media, std::string missing) {
     const std::string address = _cdnUrl + missing;
     if (!IsWebAddress(address)) {
-        engine::log::Warning("[CrossPromo] not fetching {}: not a web address", address);
+        engine::log::Warning("[CrossPromo] not fetching {}: not a web address", engine::log::Excerpt(address));
         co_return;
     }
     engine::WebRequest request = engine::WebRequest::Get(address);
@@ -69,17 +70,20 @@ engine::Routine CrossPromoManager::Download(ImageSize imageSize, CrossPromoPromo
     const engine::WebCall call = engine::SendWebRequest(request);
     AWAIT(call);
     if (!call->Succeeded() || call->body.empty()) {
-        engine::log::Warning("[CrossPromo] image url {} could not be fetched: {}", address, call->error);
+        engine::log::Warning("[CrossPromo] image url {} could not be fetched: {}", engine::log::Excerpt(address),
+                             call->error);
         co_return;
     }
     const std::string path = MediaCache::PathOf(app.id, media.filename);
     const std::optional<std::string> relative = MediaCache::GetRelativePath(_cdnUrl, address);
     if (!relative || std::string(ContentDirectory) + "/" + *relative != path) {
-        engine::log::Warning("[CrossPromo] image url {} does not lead into the cache, not saved", address);
+        engine::log::Warning("[CrossPromo] image url {} does not lead into the cache, not saved",
+                             engine::log::Excerpt(address));
         co_return;
     }
     if (!files::Write(path, call->body)) co_return;
-    engine::log::Info("[CrossPromo] image url {} saved to {}/{}", address, files::Root(), path);
+    engine::log::Info("[CrossPromo] image url {} saved to {}/{}", engine::log::Excerpt(address), files::Root(),
+                      engine::log::Excerpt(path));
     _nextAdSetup.SetAdInfoForPlacements(imageSize, std::move(app), std::move(media));
 }
 
@@ -96,7 +100,9 @@ std::optional<CrossPromoPromotedApplication> CrossPromoManager::ChooseAppForAd(I
     std::vector<bool> excluded;
     for (const CrossPromoPromotedApplication& app : apps) {
         excluded.push_back(CheckGooglePackageForInstall(app.googleId));
-        if (excluded.back()) engine::log::Info("[CrossPromo] app {} won't be advertised as already installed", app.id);
+        if (excluded.back())
+            engine::log::Info("[CrossPromo] app {} won't be advertised as already installed",
+                              engine::log::Excerpt(app.id));
     }
     std::vector<int> weights;
     for (size_t i = 0; i < apps.size(); ++i)
@@ -127,8 +133,8 @@ bool CrossPromoManager::CheckGooglePackageForInstall(const std::string& googlePa
         }
         return apps->appInstalledOrNot(googlePackageName);
     } catch (const std::exception& failure) {
-        engine::log::Warning("[CrossPromo] can't test if {} app installed. Reason: {}", googlePackageName,
-                             failure.what());
+        engine::log::Warning("[CrossPromo] can't test if {} app installed. Reason: {}",
+                             engine::log::Excerpt(googlePackageName), failure.what());
         return false;
     }
 }
@@ -208,7 +214,8 @@ bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDi
     const bool isPresent = prepared && files::Exists(MediaCache::PathOf(prepared->first.id, prepared->second.filename));
     if (isPresent && item.SetData(prepared->first, prepared->second)) {
         Prefs().SetString(PlayPrefsLastImpressionTimeKey, std::to_string(Now()));
-        engine::log::Info("[CrossPromo] showing ad of size {} for {}", NameOf(imageSize), prepared->first.id);
+        engine::log::Info("[CrossPromo] showing ad of size {} for {}", NameOf(imageSize),
+                          engine::log::Excerpt(prepared->first.id));
         item.ShowItem(direction, newParent);
         _nextAdSetup.SetEmptyAdInfoForPlacements(imageSize);
         StartPreparing(imageSize);
@@ -220,7 +227,7 @@ bool CrossPromoManager::ShowItem(CrossPromoItem& item, ImageSize imageSize, AdDi
         _nextAdSetup.SetEmptyAdInfoForPlacements(imageSize);
     } else if (prepared) {
         engine::log::Info("[CrossPromo] {}file isn't present on filesystem (removed manually?), can't show",
-                          prepared->second.filename);
+                          engine::log::Excerpt(prepared->second.filename));
     } else {
         engine::log::Info("[CrossPromo] not ready to show ad for placement: {}", NameOf(imageSize));
     }

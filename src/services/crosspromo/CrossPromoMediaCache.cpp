@@ -44,7 +44,7 @@ bool IsListed(const CrossPromoPromotedApplication& app, const std::string& file)
 }
 
 void RemoveUnused(const std::string& path) {
-    engine::log::Info("[CrossPromo] removing unused media: {}/{}", files::Root(), path);
+    engine::log::Info("[CrossPromo] removing unused media: {}/{}", files::Root(), engine::log::Excerpt(path));
     files::Remove(path);
 }
 
