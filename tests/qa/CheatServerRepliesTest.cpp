@@ -122,6 +122,41 @@ TEST_F(CheatServerTest, EachRequestHasItsOwnTestOfSuccess) {
     EXPECT_TRUE(Logged("Error uploading macro: "));
 }
 
+TEST_F(CheatServerTest, TheServersLongTextsAreLoggedInPart) {
+    const std::string text(100'000, 'm');
+    const std::string macro = engine::Json::Object({{"idMacro", 3}, {"macro", text}}).Dump();
+    const std::string kCut = std::string(900, 'm') + "… (";  // a line holds a part of the text and its length
+    struct Case {
+        const char* path;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/game/devices", R"({"success":2,"message":")" + text + R"("})"},
+        {"/game/devices", R"({"success":0,"message":")" + text + R"("})"},
+        {"/game/verifyDevice", R"({"success":0,"message":")" + text + R"("})"},
+        {"/game/macros", R"({"success":0,"message":")" + text + R"("})"},
+        {"/game/macros/3", R"({"success":0,"message":)" + macro + "}"},
+        {"/game/macros/3", R"({"success":1,"message":)" + macro + "}"},
+        {"/game/snapshots/5", R"({"success":1,"bundle":{"idSnapshot":5,"creationTime":")" + text + R"("}})"},
+    };
+    StartHub();
+    size_t count = 0;
+    for (const Case& test : cases) {
+        for (const Operation& operation : Operations()) {
+            if (std::string_view(operation.path) != test.path) continue;
+            Answer(operation.path, test.body);
+            const long cut = CountLogged(kCut);
+            Outcomes outcomes;
+            operation.send(outcomes);
+            WaitForRequest(++count);
+            Wait(0.1);
+            EXPECT_GT(CountLogged(kCut), cut) << test.body.substr(0, 40);
+            EXPECT_FALSE(Logged(std::string(2000, 'm'))) << test.body.substr(0, 40);
+        }
+    }
+    TakeErrors();
+}
+
 TEST_F(CheatServerTest, WithoutAServerEveryRequestFailsAtOnce) {
     options.settings["cheatServer"] = "";
     StartHub();

@@ -1,3 +1,4 @@
+#include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/VeloframeworkCheats.h"
 #include "support/CheatServer.h"
 
@@ -35,6 +36,21 @@ TEST_F(CheatServerTest, SubscribingAddsTheStudioDomainToABareName) {
     EXPECT_EQ(TakeErrors(),
               std::vector<std::string>{"SubscribeUser - Invalid email address: two..dots@pemblenook.example"});
     EXPECT_FALSE(Logged("freetricks"));
+}
+
+TEST_F(CheatServerTest, ALongParameterOfACheatIsLoggedInPart) {
+    StartHub();
+    const std::string text(100'000, 'k');
+    VeloframeworkCheats::SubscribeUser(text.substr(1) + "@");
+    VeloframeworkCheats::VerifyUser(text);
+    VeloframeworkCheats::DownloadSnapshot(text);
+    VeloFramework::Cheats::CheatsManager::DownloadSnapshot(text);  // as the panel's typed id
+    Wait(0.3);
+    EXPECT_EQ(RequestCount(), 0u);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& error : errors) EXPECT_THAT(error, testing::EndsWith("… (99000 more bytes)"));
+    EXPECT_FALSE(Logged(std::string(2000, 'k')));
 }
 
 }  // namespace

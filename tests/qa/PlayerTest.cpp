@@ -112,6 +112,20 @@ TEST_F(PlayerTest, TheCameraFollowsAPlayedPinchAndNoFingersOnceTheMacroIsStopped
     EXPECT_EQ(camera.orthographicSize, pinched);
 }
 
+TEST_F(PlayerTest, ALongLineThatCannotBePlayedIsLoggedInPart) {
+    std::vector<std::string> lines;
+    engine::log::Listen(app, [&lines](engine::log::Level, std::string_view text) { lines.emplace_back(text); });
+    const std::string word(100'000, 'w');
+    for (const std::string& line : {word + " 1 2", "Tap " + word + " 1", "Wait " + word}) {
+        lines.clear();
+        Play(line + "\n");
+        RunFrames(2);
+        EXPECT_FALSE(player.IsReading());
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(std::string(900, 'w') + "… ("))) << line.substr(0, 12);
+        for (const std::string& logged : lines) EXPECT_LT(logged.size(), 1100u) << line.substr(0, 12);
+    }
+}
+
 TEST_F(PlayerTest, AStopDropsTheWaitThatWasPending) {
     Play("Wait 0.2\nTap 100 100\n");
     player.StopReadingFile();

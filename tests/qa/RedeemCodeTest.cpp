@@ -169,6 +169,26 @@ TEST_F(RedeemCodeTest, ARemoteCheatWithUnfilledParametersAppliesNothing) {
     TakeErrors();
 }
 
+TEST_F(RedeemCodeTest, ALongListOfUnfilledParametersIsLoggedInPart) {
+    engine::Json variables = engine::Json::Array();
+    for (int i = 0; i < 2'000; ++i)
+        variables.Add(engine::Json::Object({{"idVariable", "%%0%%"}, {"value", "%%2%%"}, {"operation", 0}}));
+    const std::string cheat = engine::Json::Object({{"Variables", variables}}).Dump();
+    AnswerRewards("{}");
+    Answer("/game/redeem/gift",
+           engine::Json::Object({{"success", 1}, {"bundle", engine::Json::Object({{"json", cheat}})}}).Dump());
+    StartField();
+    Redeem("gift");
+    WaitForRequest(2);
+    Wait(0.1);
+    EXPECT_TRUE(Logged("Missing parameters: %%0%%,%%2%%,%%0%%,"));
+    EXPECT_TRUE(Logged(" more bytes) in the cheat gift"));
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += "%%0%%,%%2%%,";
+    EXPECT_FALSE(Logged(many));
+    EXPECT_EQ(CheatsManager::GetCheatUses("gift"), 0);
+}
+
 TEST_F(RedeemCodeTest, ARemoteCheatSetsPersistentVariables) {
     AnswerRewards("{}");
     Answer(

@@ -191,6 +191,19 @@ TEST_F(SnapshotDatabaseTest, TheFirstRestoreKeepsTheRestoredHeadThoughTheDatabas
     TakeErrors();  // nothing could be evicted for the Present
 }
 
+TEST_F(SnapshotDatabaseTest, ALongNameFromTheServerIsLoggedInPart) {
+    StartUnlocked();
+    const engine::DateTime time(2030, 1, 1, 12);
+    const SnapShot online(time, SnapShot::FileNameFor(time), TypeSH::online, "a phone", "", "",
+                          std::string(100'000, 'n'), "", true, "1.0", "Android", 5);
+    CheatsManager::ReciveSnapshot(Body("online"), online);
+    CheatsManager::Hub()->RestoreSnapshot(online.Filename());
+    EXPECT_EQ(engine::Prefs().GetString(VariableStore::kCollectionKey), Body("online"));
+    EXPECT_TRUE(Logged("Restoring " + std::string(1000, 'n') + "… (99000 more bytes)"));
+    EXPECT_FALSE(Logged(std::string(2000, 'n')));
+    TakeErrors();  // the store's own line of a restore
+}
+
 TEST_F(SnapshotDatabaseTest, ADamagedIndexIsSetAsideAndUnsafeFileNamesAreNeverFollowed) {
     std::filesystem::create_directories(Disk("SnapShots"));
     std::ofstream(Disk("SHDB.txt")) << R"({"snapShot": [{"file": "Snapshot_a", "timestamp": "soon"}]})";

@@ -10,6 +10,7 @@
 #include "engine/ports/InstalledApps.h"
 #include "engine/scene/Application.h"
 #include "services/CrossPromoServer.h"
+#include "services/crosspromo/CrossPromoItem.h"
 
 namespace {
 
@@ -221,6 +222,38 @@ TEST_F(CrossPromoTest, AReplyOverTheLimitIsNotKeptAndALongOneIsLoggedInPart) {
         << "as when the server cannot be reached";
     EXPECT_FALSE(ReadPrefs().Has("CrossPromoManager.configData"));
     EXPECT_THAT(Downloads(Requests()), testing::IsEmpty());
+}
+
+TEST_F(CrossPromoTest, TheServersLongNamesAndAddressesAreLoggedInPart) {
+    const std::string name(100'000, 'n'), path(100'000, 'p');
+    config = ReplaceAll(ReplaceAll(Config(), "Cake Street", name), R"("clickUrl": "")",
+                        R"("clickUrl": "http://127.0.0.1/)" + path + "\"");
+    StartGame();
+    WaitForRequests(8);
+    ASSERT_TRUE(Manager().ShowIcon(Direction::None));
+    WaitUntil([&] { return std::ranges::count(Requests(), std::string("GET /seen/cakes")) > 0; }, "the impression");
+    Wait(0.2);
+    engine::FindComponent<VelomarkCrossPromo::CrossPromoItem>()->GoToGame();
+    const std::string cut = "… (99000 more bytes)";
+    EXPECT_TRUE(Logged("would be for app: " + std::string(1000, 'n') + cut));
+    EXPECT_TRUE(Logged("Impression tracking Received: counted for app: " + std::string(1000, 'n') + cut));
+    EXPECT_TRUE(Logged("[CrossPromo] open url: http://127.0.0.1/" + std::string(983, 'p') + "… (99017 more bytes)"));
+    EXPECT_FALSE(Logged(std::string(2000, 'n')));
+    EXPECT_FALSE(Logged(std::string(2000, 'p')));
+}
+
+TEST_F(CrossPromoTest, ANumberThatNoIntHoldsCountsAsNone) {
+    config = ReplaceAll(ReplaceAll(ReplaceAll(Config(), R"("weight": 3)", R"("weight": 2147483648)"), R"("weight": 0)",
+                                   R"("weight": 1)"),
+                        R"("spacingLength": 0)", R"("spacingLength": -9999999999)");
+    StartGame();
+    WaitForRequests(2);
+    Wait(0.5);
+    EXPECT_TRUE(Logged("Activating config with 2 cross apps"));
+    EXPECT_THAT(Downloads(Requests()), testing::ElementsAre("boats/boat-icon.png")) << "the first app has no tickets";
+    EXPECT_TRUE(Manager().ShowIcon(Direction::None));
+    Wait(0.2);  // prepared again from the cache
+    EXPECT_TRUE(Manager().ShowIcon(Direction::None)) << "no spacing between two impressions";
 }
 
 TEST_F(CrossPromoTest, AShowWithoutAConfigurationFails) {

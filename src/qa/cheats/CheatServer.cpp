@@ -71,7 +71,8 @@ void OnSnapshotDownloaded(const Replies::SnapshotData& data) {
     const Replies::Snapshot& bundle = data.bundle;
     const std::optional<engine::DateTime> time = engine::DateTime::Parse(bundle.creationTime);
     if (!time) {
-        engine::log::Error("The downloaded snapshot's creation time is unreadable: {}", bundle.creationTime);
+        engine::log::Error("The downloaded snapshot's creation time is unreadable: {}",
+                           engine::log::Excerpt(bundle.creationTime));
         return CheatsManager::OnDownloadSetFail->Invoke();
     }
     const SnapShot record(*time, SnapShot::FileNameFor(*time), TypeSH::online, bundle.device.description, "", "",
@@ -102,12 +103,14 @@ void CheatsManager::SubscribeMe(const std::string& username, bool /*disableToken
         const auto response = Read<Replies::Response>(reply);
         if (!response) return;
         if (response->success != 0) {
-            ShowToast("SubscribeMe: " + response->message);
-            engine::log::Info(response->message);
+            const std::string message = engine::log::Excerpt(response->message);
+            ShowToast("SubscribeMe: " + message);
+            engine::log::Info(message);
             engine::Prefs().SetInt("dUIToServer", 1);
         } else {
-            ShowToast("SubscribeMe: Not subscribed (" + response->message + ")");
-            engine::log::Info("Not subscribed (" + response->message + ")");
+            const std::string message = engine::log::Excerpt(response->message);
+            ShowToast("SubscribeMe: Not subscribed (" + message + ")");
+            engine::log::Info("Not subscribed (" + message + ")");
         }
     });
 }
@@ -122,14 +125,15 @@ void CheatsManager::VerifyMe(const std::string& key, engine::Action OnSuccess, e
             ShowToast("Verified");
             return OnSuccess();
         }
-        ShowToast("VerifyMeError: Not subscribed (" + response->message + ")");
-        engine::log::Info("Not subscribed (" + response->message + ")");
+        const std::string message = engine::log::Excerpt(response->message);
+        ShowToast("VerifyMeError: Not subscribed (" + message + ")");
+        engine::log::Info("Not subscribed (" + message + ")");
         OnError();
     });
 }
 
 void CheatsManager::DownloadSnapshot(std::string_view idSnapshotServer) {
-    engine::log::Info(idSnapshotServer);
+    engine::log::Info(engine::log::Excerpt(idSnapshotServer));
     const std::optional<int> id = engine::ParseInt(idSnapshotServer);
     if (idSnapshotServer.empty() || !id) return;
     engine::log::Info("{}", *id);
@@ -180,7 +184,8 @@ void CheatsManager::UploadMacro(const std::string& name, const std::string& desc
     PostForm("/game/macros", form, [OnSuccess](const WebReply& reply) {
         const auto response = Read<Replies::Response>(reply);
         if (!response) return;
-        if (response->success != 1) return engine::log::Info("Error uploading macro: " + response->message);
+        if (response->success != 1)
+            return engine::log::Info("Error uploading macro: " + engine::log::Excerpt(response->message));
         OnSuccess(response->insertId);
         engine::log::Info("Macro uploaded: {}", response->insertId);
     });
@@ -192,9 +197,11 @@ void CheatsManager::DownloadMacro(int idMacro, engine::Callback<const Replies::M
     Query("/game/macros/" + std::to_string(idMacro), query, [OnSuccess](const WebReply& reply) {
         const auto data = Read<Replies::MacroData>(reply);
         if (!data) return;
-        if (data->success != 1) return engine::log::Info("Error downloading macro: " + data->message.ToString());
+        if (data->success != 1)
+            return engine::log::Info("Error downloading macro: " + engine::log::Excerpt(data->message.ToString()));
         OnSuccess(data->message);
-        engine::log::Info("Definitions: {} for {} version", data->message.ToString(), AppVersion());
+        engine::log::Info("Definitions: {} for {} version", engine::log::Excerpt(data->message.ToString()),
+                          AppVersion());
     });
 }
 

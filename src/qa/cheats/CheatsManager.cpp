@@ -146,8 +146,8 @@ void CheatsManager::RedeemJSONCheats(std::string_view JSON, const std::string& c
     const auto remote = Json::Parse(JSON, "remote cheat").As<CheatDefinition::cheat>();
     engine::log::Info("Success");
     if (const auto missing = Placeholders(JSON); !missing.empty()) {
-        const std::string message =
-            "Missing parameters: " + engine::Join(missing, ",") + " in the cheat " + SecretCodes::Shown(cheat);
+        const std::string message = "Missing parameters: " + engine::log::Excerpt(engine::Join(missing, ",")) +
+                                    " in the cheat " + SecretCodes::Shown(cheat);
         ShowLongToast(message);
         engine::log::Info(message);
         return;

@@ -58,8 +58,9 @@ void VeloframeworkCheats::SubscribeUser(std::string email) {
     std::string address = engine::ToLower(email);
     if (!engine::Contains(address, "@")) address += "@" + engine::Deployment().Get("cheatMailDomain");
     if (PasswordController::IsValidEmail(address)) return CheatsManager::SubscribeMe(address, false);
-    ShowToast("SubscribeMe: Not subscribed (Invalid email address: " + address + ")");
-    engine::log::Error("SubscribeUser - Invalid email address: " + address);
+    const std::string shown = engine::log::Excerpt(address);
+    ShowToast("SubscribeMe: Not subscribed (Invalid email address: " + shown + ")");
+    engine::log::Error("SubscribeUser - Invalid email address: " + shown);
 }
 
 bool VeloframeworkCheats::IsSixDigitKey(const std::string& key) {
@@ -68,14 +69,16 @@ bool VeloframeworkCheats::IsSixDigitKey(const std::string& key) {
 
 void VeloframeworkCheats::VerifyUser(std::string key) {
     if (IsSixDigitKey(key)) return CheatsManager::VerifyMe(key, {}, {});
-    ShowToast("VerifyUser - Invalid key: " + key);
-    engine::log::Error("VerifyUser - Invalid key: " + key);
+    const std::string shown = engine::log::Excerpt(key);
+    ShowToast("VerifyUser - Invalid key: " + shown);
+    engine::log::Error("VerifyUser - Invalid key: " + shown);
 }
 
 void VeloframeworkCheats::DownloadSnapshot(std::string key) {
     if (IsSixDigitKey(key)) return CheatsManager::DownloadSnapshot(key);
-    ShowToast("DownloadSnapshot - Invalid key: " + key);
-    engine::log::Error("DownloadSnapshot - Invalid key: " + key);
+    const std::string shown = engine::log::Excerpt(key);
+    ShowToast("DownloadSnapshot - Invalid key: " + shown);
+    engine::log::Error("DownloadSnapshot - Invalid key: " + shown);
 }
 
 void VeloframeworkCheats::ShowPointers(bool withCross) { PointerInput::SetActive(!PointerInput::IsShown(), withCross); }

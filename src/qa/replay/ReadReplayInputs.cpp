@@ -76,7 +76,7 @@ void ReadReplayInputs::Step() {
         if (index >= int(macroToArray.size())) return StopReadingFile();
         Dispatch(macroToArray[size_t(index)]);
     } catch (const std::exception& failure) {
-        engine::log::Warning("The macro cannot be played on: {}", failure.what());
+        engine::log::Warning("The macro cannot be played on: {}", engine::log::Excerpt(failure.what()));
         StopReadingFile();
     }
 }
@@ -87,7 +87,7 @@ void ReadReplayInputs::Dispatch(const std::string& line) {
     if (currentAction.empty()) return StopReadingFile();
     const auto handler = statesWithId.find(currentAction);
     if (handler == statesWithId.end()) {
-        engine::log::Warning("A macro line has no action that can be played: {}", line);
+        engine::log::Warning("A macro line has no action that can be played: {}", engine::log::Excerpt(line));
         return StopReadingFile();
     }
     handler->second->readReplayInputs = this;

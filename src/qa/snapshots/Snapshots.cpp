@@ -165,7 +165,7 @@ void CheatsManager::RestoreSnapshot(std::string_view snapShot) {
     if (!*SHDB) return engine::log::Info("Snapshot database not initialized");
     for (const SnapShot& record : (*SHDB)->snapShot) {
         if (record.Filename() != snapShot) continue;
-        engine::log::Info("Restoring " + record.Name());
+        engine::log::Info("Restoring " + engine::log::Excerpt(record.Name()));
         return RestoreSnapshot(record);
     }
 }

@@ -1,6 +1,7 @@
 #include "services/crosspromo/CrossPromoData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -34,9 +35,10 @@ std::string Text(const Json& json, std::string_view name) {
     return member && member->IsString() ? member->AsString() : "";
 }
 
+/// 0 for a member that is missing or no whole number that an int holds, as for one of another kind.
 int Number(const Json& json, std::string_view name) {
     const Json* member = json.Find(name);
-    return member && member->IsInteger() ? member->As<int>() : 0;
+    return member && member->IsInteger() && std::in_range<int>(member->As<int64_t>()) ? int(member->As<int64_t>()) : 0;
 }
 
 template <class T>
