@@ -3,6 +3,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -48,8 +49,10 @@ void GrowByHits(const Object& object, const Object& control, engine::Rect& hits)
 
 void DescribeInterface(const Object& object, ScreenObject& seen) {
     if (const auto* rectangle = object.Get<ui::RectTransform>()) seen.rect = rectangle->ScreenRect();
-    if (const auto* graphic = object.Get<ui::Graphic>(); graphic && !object.Get<ui::HitArea>())
+    if (const auto* graphic = object.Get<ui::Graphic>(); graphic && !object.Get<ui::HitArea>()) {
         seen.alpha = graphic->IsEnabled() ? graphic->EffectiveAlpha() : 0;
+        if (const ui::Canvas* canvas = ui::Canvas::Of(object)) seen.hidden = canvas->IsHidden();
+    }
     if (const auto* control = object.Get<ui::Selectable>()) {
         seen.tappable = control->IsTappable();
         engine::Rect hits{engine::Vec2{INFINITY}, engine::Vec2{-INFINITY}};
@@ -87,6 +90,7 @@ Json ScreenObject::ToJson() const {
     Json json = Json::Object({{"path", path}, {"name", name}, {"components", components}});
     if (rect) json.Set("rect", Json::Array({rect->min.x, rect->min.y, rect->max.x, rect->max.y}));
     if (alpha) json.Set("alpha", *alpha);
+    if (hidden) json.Set("hidden", true);
     if (tappable) json.Set("tappable", *tappable);
     if (hitRect) json.Set("hitRect", Json::Array({hitRect->min.x, hitRect->min.y, hitRect->max.x, hitRect->max.y}));
     if (text) json.Set("text", *text).Set("overflows", overflows).Set("missingGlyphs", missingGlyphs);

@@ -15,6 +15,8 @@ struct ScreenObject {
     std::vector<std::string> components;
     std::optional<engine::Rect> rect;
     std::optional<float> alpha;
+    /// A graphic's: whether a screen drawn in front lays an opaque colour over all of its canvas.
+    bool hidden = false;
     std::optional<bool> tappable;
     /// A control's: where a touch reaches it, with the hit padding of its graphics, on the screen.
     std::optional<engine::Rect> hitRect;

@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Painter.h"
 
@@ -68,6 +69,28 @@ std::span<Canvas* const> Canvas::TopmostFirst() {
     auto& canvases = EnabledCanvases();
     std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return b->DrawsBelow(*a); });
     return canvases;
+}
+
+bool Canvas::HidesWhatLiesBelow() const {
+    const engine::Rect screen{{0, 0}, engine::Screen().Size()};
+    const auto covers = [&screen](const engine::Object& object) {
+        const auto* image = object.Get<Image>();
+        if (!image || !image->IsEnabled() || image->GetSprite() || image->EffectiveAlpha() < 1) return false;
+        const engine::Rect area = image->Rectangle().ScreenRect();
+        return area.Contains(screen.min) && area.Contains(screen.max);
+    };
+    if (covers(GetObject())) return true;
+    return std::ranges::any_of(GetObject().Children(),
+                               [&covers](const auto& child) { return child->ActiveSelf() && covers(*child); });
+}
+
+bool Canvas::IsHidden() const {
+    const Canvas& root = Root();
+    for (const Canvas* canvas : EnabledCanvases()) {
+        if (canvas == &root || &canvas->Root() != canvas || !root.DrawsBelow(*canvas)) continue;
+        if (canvas->HidesWhatLiesBelow()) return true;
+    }
+    return false;
 }
 
 const Canvas& Canvas::Root() const {

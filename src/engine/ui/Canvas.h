@@ -34,6 +34,11 @@ public:
     Vec2 WorldToScreen(Vec2 worldPoint) const;
     /// False while its camera is out of sight, or the nearest GraphicRaycaster on or above it is disabled.
     bool TakesInput() const;
+    /// Whether it lays one plain, opaque colour over the whole screen, as a screen's backdrop does, so that nothing
+    /// drawn below it shows.
+    bool HidesWhatLiesBelow() const;
+    /// Whether an enabled root canvas drawn in front of this one's root hides what lies below it.
+    bool IsHidden() const;
 
     /// Follows the screen and the camera now; it does so anyway in each frame.
     void Fit();

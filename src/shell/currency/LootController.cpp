@@ -32,11 +32,14 @@ void CollectWords(const engine::Object& object, std::optional<engine::Rect> wind
         if (child->ActiveSelf()) CollectWords(*child, window, words);
 }
 
-/// The words on the screen but those of the canvas given.
+/// The words on the screen but those of the canvas given, down to the first screen that hides what lies below it.
 std::vector<engine::Rect> WordsBesides(const ui::Canvas& own) {
     std::vector<engine::Rect> words;
-    for (const ui::Canvas* canvas : ui::Canvas::TopmostFirst())
-        if (&canvas->Root() == canvas && canvas != &own) CollectWords(canvas->GetObject(), std::nullopt, words);
+    for (const ui::Canvas* canvas : ui::Canvas::TopmostFirst()) {
+        if (&canvas->Root() != canvas || canvas == &own) continue;
+        CollectWords(canvas->GetObject(), std::nullopt, words);
+        if (canvas->HidesWhatLiesBelow()) break;
+    }
     return words;
 }
 

@@ -85,7 +85,7 @@ protected:
         CountersClearOfText(objects, viewports, fault);
     }
 
-    /// The counter of a reward animation covers no text but its own.
+    /// The counter of a reward animation covers no text but its own, of those that a screen in front leaves in sight.
     static void CountersClearOfText(const std::vector<ScreenObject>& objects,
                                     const std::map<std::string, Rect>& viewports,
                                     const std::function<void(const std::string&)>& fault) {
@@ -93,7 +93,7 @@ protected:
             if (counter.name != "displayObject" || !counter.rect || counter.alpha.value_or(0) < 0.5f) continue;
             for (const ScreenObject& words : objects) {
                 if (!words.text || words.text->empty() || !words.rect || words.alpha.value_or(1) < 0.05f ||
-                    words.path.starts_with(counter.path + "/"))
+                    words.hidden || words.path.starts_with(counter.path + "/"))
                     continue;
                 Rect seen = *words.rect;
                 for (const auto& [path, viewport] : viewports)
@@ -274,6 +274,8 @@ protected:
         WaitFor("displayObject");
         Settle(0.5);
         Look("free piece");
+        // What the room shows behind the shop's backdrop does not push the counter down onto the tabs.
+        EXPECT_FALSE(Find("displayObject").rect->Overlaps(*Find("sheet/tabs").rect)) << "the counter lies on the tabs";
     }
 
     void CashShop() {
