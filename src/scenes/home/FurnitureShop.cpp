@@ -85,7 +85,9 @@ void AddRandomPiece(IsometricShopManager& shop, Node offers) {
     shop.randomFurnitureIcon->preserveAspect = true;
     Label(card, "title", Text("home.randomPiece"), TopRight({-174, -50}, {300, 52}), kBody.Sized(40));
     Label(card, "surprise", Text("home.surprise"), TopRight({-174, -96}, {300, 40}), kCaption);
-    auto& free = Pill(card, "free", Text("home.free"), BottomRight({-150, 60}, {250, 90}), kLeaf);
+    // White on the Leaf, as the words of every coloured button are.
+    auto& free = Picture(card, "free", "ui/pill", BottomRight({-150, 60}, {250, 90}), kLeaf);
+    Label(free, "label", Text("home.free"), Fill({28, 6, 28, 14}), kOnColor.Sized(40));
     Picture(free, "video", "icons/video", Left({8, 34}, {56, 56}));
 }
 
