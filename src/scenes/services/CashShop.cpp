@@ -25,7 +25,7 @@ engine::Ref<ui::RectTransform> AddCounter(Node safe, std::string name, std::stri
 
 void AddTopBar(IAPManager& shop, Node safe) {
     auto& bar = safe->Add<ShopTopBar>();
-    constexpr float kFirst = 90 + kCounterWidth / 2, kPitch = kCounterWidth + 56;
+    constexpr float kFirst = 90 + kCounterWidth / 2, kPitch = kCounterWidth + 44;
     bar.energyPanel = AddCounter(safe, "energyPanel", "icons/energy", kFirst, bar.energyTMP);
     bar.goldPanel = AddCounter(safe, "goldPanel", "icons/gold", kFirst + kPitch, bar.goldTMP);
     bar.ticketPanel = AddCounter(safe, "ticketPanel", "icons/ticket", kFirst + 2 * kPitch, bar.ticketTMP);
