@@ -133,6 +133,12 @@ public:
 private:
     friend class JsonParser;
     struct Origin;
+    class Index;
+
+    /// The member's place in the object, or npos.
+    size_t PlaceOf(std::string_view name) const;
+    /// Indexes an object once it is large enough for that to pay, and after its members have changed.
+    void Reindex();
 
     bool AsBool() const;
     int64_t AsInteger() const;
@@ -141,6 +147,7 @@ private:
 
     std::variant<std::monostate, bool, int64_t, double, std::string, std::vector<Json>, std::vector<Member>> value_;
     std::shared_ptr<const Origin> origin_;
+    std::unique_ptr<Index> index_;  ///< for an object of many members, where each of them lies
 };
 
 template <class T>

@@ -1,7 +1,10 @@
 #include "engine/storage/Json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cmath>
 #include <deque>
 
 #include "engine/core/Math.h"
@@ -80,4 +83,56 @@ TEST(Json, SurvivesHostileText) {
                                     std::string("{}\0x", 4), std::string("\"\xff\""), std::string("1e999")})
         EXPECT_FALSE(Json::TryParse(text)) << text.substr(0, 10);
     EXPECT_EQ(Json::Array({"a\xff", NAN}).Dump(), "[\"a\uFFFD\",null]");
+}
+
+TEST(Json, LargeObjectsKeepTheirOrderAndFindEachMember) {
+    // A repeated name keeps its first place and takes its last value, as in a small object.
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += fmt::format("\"m{}\": {}, ", i, i);
+    Json json = Json::Parse(text + R"("m5": "again"})");
+    ASSERT_EQ(json.Members().size(), 100u);
+    EXPECT_EQ(json.Members()[5].first, "m5");
+    EXPECT_EQ(json.Get<std::string>("m5"), "again");
+    EXPECT_EQ(json.Dump().substr(0, 28), R"({"m0":0,"m1":1,"m2":2,"m3":3)");
+
+    EXPECT_TRUE(json.Remove("m0"));
+    EXPECT_FALSE(json.Has("m0"));
+    EXPECT_EQ(json.Get<int>("m1"), 1);
+    EXPECT_EQ(json.Get<int>("m99"), 99);
+    for (int i = 100; i < 300; ++i) json.Set(fmt::format("m{}", i), i);
+    json.Set("m0", 0);
+    EXPECT_EQ(json.Members().back().first, "m0");
+    const Json copy = json;
+    json = Json::Object();
+    EXPECT_EQ(copy.Get<std::string>("m5"), "again");
+    for (int i = 0; i < 300; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(copy.Get<int>(fmt::format("m{}", i)), i) << i;
+    }
+}
+
+TEST(Json, AnObjectOfManyMembersIsReadAsFastAsAsManyObjectsOfOne) {
+    constexpr int kCount = 10'000;
+    std::string members, objects;
+    for (int i = 0; i < kCount; ++i) {
+        members += fmt::format("{}\"member{}\": {}", i ? "," : "", i, i);
+        objects += fmt::format("{}{{\"member{}\": {}}}", i ? "," : "", i, i);
+    }
+    // The fastest of three reads, each with a look-up of every seventh member.
+    const auto seconds = [](const std::string& text, const auto& lookUp) {
+        double fastest = INFINITY;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json json = Json::Parse(text);
+            for (int i = 0; i < kCount; i += 7)
+                EXPECT_EQ(lookUp(json, i).template Get<int>(fmt::format("member{}", i)), i);
+            fastest =
+                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return fastest;
+    };
+    const double object = seconds("{" + members + "}", [](const Json& json, int) -> const Json& { return json; });
+    const double list =
+        seconds("[" + objects + "]", [](const Json& json, int i) -> const Json& { return json[size_t(i)]; });
+    EXPECT_LT(object / list, 3) << object << " s for the object, " << list << " s for the list";
 }
