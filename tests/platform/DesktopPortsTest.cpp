@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <future>
 
 #include "engine/EngineTest.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DiskFolder.h"
@@ -26,6 +31,48 @@ TEST_F(DesktopPorts, AFullDiskLeavesTheOldSaveWhole) {
     EXPECT_EQ(folder.Read("save.json"), before);
     EXPECT_TRUE(file.Save("save", Json().Set("gold", 3)));
     EXPECT_EQ(folder.Read("save.json.bak"), before);
+}
+
+TEST_F(DesktopPorts, WhatIsNoSmallPlainFileIsSetAsideAtOnceAndThePreviousCopyLoaded) {
+    namespace fs = std::filesystem;
+    using Make = std::function<void(const fs::path&, std::string_view good)>;
+    const std::pair<const char*, Make> kinds[] = {
+        {"a pipe that nobody writes", [](const fs::path& path, auto) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"endless zeros", [](const fs::path& path, auto) { fs::create_symlink("/dev/zero", path); }},
+        {"endless chance", [](const fs::path& path, auto) { fs::create_symlink("/dev/urandom", path); }},
+        {"5 GiB of nothing",
+         [](const fs::path& path, auto) { fs::resize_file((std::ofstream(path), path), 5ull << 30); }},
+        {"a good file padded past the limit",
+         [](const fs::path& path, std::string_view good) {
+             std::ofstream(path) << good << std::string(FileSystem::kMostBytes, ' ');
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const TemporaryFolder folder;
+        platform::DiskFolder disk(folder.Path());
+        SaveFile file(disk);
+        ASSERT_TRUE(file.Save("save", Json().Set("gold", 1)) && file.Save("save", Json().Set("gold", 2)));
+        folder.Write("prefs.json.bak", R"({"age": 30})");
+        for (const auto& [name, good] :
+             {std::pair{"save.json", R"({"save": {"gold": 9}})"}, {"prefs.json", R"({"age": 9})"}}) {
+            fs::remove(folder.Path() / name);
+            make(folder.Path() / name, good);
+        }
+
+        const auto start = std::chrono::steady_clock::now();
+        int gold = 0;
+        EXPECT_TRUE(file.Load("save", [&](const Json& tree) { gold = tree.Get<int>("gold"); }));
+        EXPECT_EQ(gold, 1);
+        EXPECT_EQ(Preferences(disk).GetInt("age"), 30);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        for (const char* name : {"save.json", "prefs.json"}) {
+            EXPECT_TRUE(fs::is_regular_file(folder.Path() / name)) << name;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / (name + std::string(".damaged-1"))))) << name;
+        }
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("damaged")));
+        errors.clear();
+    }
 }
 
 TEST_F(DesktopPorts, EachInstallationKeepsItsOwnDeviceId) {

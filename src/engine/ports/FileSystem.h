@@ -19,6 +19,9 @@ public:
         bool isFolder = false;
     };
 
+    /// The most bytes that Read hands over: far more than any file that the game writes.
+    static constexpr size_t kMostBytes = size_t(16) << 20;
+
     virtual ~FileSystem() = default;
 
     /// The folder's full path, for showing it.
@@ -31,6 +34,8 @@ public:
     /// nothing when it is not there or the disk keeps no times at all.
     virtual std::optional<DateTime> CreationTime(const std::string& /*path*/) const { return std::nullopt; }
 
+    /// Refuses, without waiting, what is not a plain file of at most kMostBytes: a folder, a pipe, a device, or a
+    /// larger file.
     [[nodiscard]] virtual std::error_code Read(const std::string& path, std::string& bytes) const = 0;
     /// Creates or empties the file, then writes. A failure may leave a part of the bytes behind.
     [[nodiscard]] virtual std::error_code Write(const std::string& path, std::string_view bytes) = 0;

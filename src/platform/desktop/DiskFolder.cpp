@@ -48,13 +48,23 @@ std::optional<engine::DateTime> DiskFolder::CreationTime(const std::string& path
     return engine::DateTime::FromUnixSeconds(time.tv_sec) + engine::TimeSpan::FromTicks(time.tv_nsec / 100);
 }
 
+// Opened without waiting, as a pipe would wait for a writer; a link is followed, and what it leads to must be a plain
+// file too. The limit holds for a file that grows, or tells a wrong size, while it is read.
 std::error_code DiskFolder::Read(const std::string& path, std::string& bytes) const {
     bytes.clear();
-    return WithFile(root_ / path, O_RDONLY, [&](int file) -> std::error_code {
+    return WithFile(root_ / path, O_RDONLY | O_NONBLOCK, [&](int file) -> std::error_code {
+        struct stat status {};
+        if (::fstat(file, &status) != 0) return LastError();
+        if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+        if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+        const auto tooLarge = std::make_error_code(std::errc::file_too_large);
+        if (static_cast<uintmax_t>(status.st_size) > kMostBytes) return tooLarge;
+        bytes.reserve(static_cast<size_t>(status.st_size));
         char buffer[16384];
         while (const ssize_t count = ::read(file, buffer, sizeof buffer)) {
             if (count < 0 && errno != EINTR) return LastError();
             if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
+            if (bytes.size() > kMostBytes) return tooLarge;
         }
         return {};
     });
