@@ -179,6 +179,11 @@ void Read(const Json& json, T& value) {
 
 SaveManager::Data SaveManager::Data::FromJson(const Json& json) {
     Data tree;
+    // A tree of an earlier version may lack members, but one from which nothing at all would be read is no save:
+    // taken as one, it would start the player afresh.
+    bool namesAMember = false;
+    ForEachMember(tree, [&](const char* name, auto&) { namesAMember = namesAMember || json.Find(name); });
+    if (!namesAMember) json.Fail("none of the save's members is there");
     Read(json, tree);
     return tree;
 }

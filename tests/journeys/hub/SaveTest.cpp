@@ -87,7 +87,8 @@ TEST_F(Save, ADamagedFileIsKeptAsideAndTheLastGoodCopyReachesTheMenu) {
     good.gold = 740;
     AnswerConsent();
     int count = 0;
-    for (const char* damage : {R"({"save": {"gold": 9)", R"({"save": {"bookData": [3]}})"}) {
+    for (const char* damage :
+         {R"({"save": {"gold": 9)", R"({"save": {"bookData": [3]}})", R"({"save": {"asd": "sdf"}})"}) {
         Kill();
         folder.Write("save.json.bak", Json().Set("save", good).Dump());
         folder.Write("save.json", damage);
