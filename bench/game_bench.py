@@ -1,6 +1,6 @@
 """Measures the whole game beside its floors, on the release build, and prints one table of figures, floors, ratios
 and bounds, marking each figure that is over its bound. scripts/bench runs it after the benchmarks, whose results it
-reads for the save.
+reads for the save and for reading JSON.
 
 The window's figures come from the real game on a virtual display: with PEMBLE_FRAME_REPORT set, it writes
 "@frame WORK CPU PRESENT DRAW_CALLS" for each frame that it shows. A scene change's longest frame is the longest work,
@@ -290,13 +290,12 @@ def send_close(desktop):
     x11.XCloseDisplay(display)
 
 
-def saved(results_file):
-    """The medians of the save's two benchmarks, in milliseconds."""
+def medians(results_file):
+    """The median of each benchmark, in milliseconds, by name."""
     if not results_file or not Path(results_file).exists():
-        return None, None
-    medians = {run["run_name"].split("/")[0]: run["real_time"] for run in json.loads(Path(results_file).read_text())["benchmarks"]
-               if run.get("aggregate_name") == "median"}
-    return medians.get("StoreGameSave"), medians.get("DumpAndReplace")
+        return {}
+    return {run["run_name"].split("/")[0]: run["real_time"] for run in json.loads(Path(results_file).read_text())["benchmarks"]
+            if run.get("aggregate_name") == "median"}
 
 
 def main():
@@ -335,8 +334,11 @@ def main():
                   note=f"(processor time; the longest in real time {work:.1f} ms)")
     table.add("peak memory over a play-through in a window", peak, "MiB", 2, bare_memory)
 
-    store, floor = saved(options.benchmarks)
-    table.add("storing a finished game's save", store, "ms", 2, floor)
+    benchmarks = medians(options.benchmarks)
+    table.add("storing a finished game's save", benchmarks.get("StoreGameSave"), "ms", 2,
+              benchmarks.get("DumpAndReplace"))
+    table.add("reading an object of 100,000 members", benchmarks.get("ReadManyMembers"), "ms", 3,
+              benchmarks.get("ParseManyMembersWithTheLibrary"))
 
     table.print(f"The whole game, beside its floors ({load()} at the end)")
     if errors:
