@@ -75,6 +75,16 @@ TEST_F(DesktopPorts, WhatIsNoSmallPlainFileIsSetAsideAtOnceAndThePreviousCopyLoa
     }
 }
 
+TEST_F(DesktopPorts, APipeInThePlaceOfADraftFailsOnlyTheWriteAtHand) {
+    const TemporaryFolder folder;
+    platform::DiskFolder disk(folder.Path());
+    SaveFile file(disk);
+    ASSERT_EQ(::mkfifo((folder.Path() / "save.json.tmp").c_str(), 0600), 0);
+    EXPECT_FALSE(file.Save("save", Json().Set("gold", 1)));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("save.json")));
+    EXPECT_TRUE(file.Save("save", Json().Set("gold", 2)));
+}
+
 TEST_F(DesktopPorts, EachInstallationKeepsItsOwnDeviceId) {
     const TemporaryFolder folder;
     platform::DiskFolder mine(folder.Path() / "mine"), other(folder.Path() / "other");

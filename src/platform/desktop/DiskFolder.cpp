@@ -70,8 +70,9 @@ std::error_code DiskFolder::Read(const std::string& path, std::string& bytes) co
     });
 }
 
+// A pipe in the way fails the write rather than waiting for a reader.
 std::error_code DiskFolder::Write(const std::string& path, std::string_view bytes) {
-    return WithFile(root_ / path, O_WRONLY | O_CREAT | O_TRUNC, [&](int file) -> std::error_code {
+    return WithFile(root_ / path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, [&](int file) -> std::error_code {
         while (!bytes.empty()) {
             const ssize_t count = ::write(file, bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR) return LastError();
