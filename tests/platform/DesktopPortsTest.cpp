@@ -70,7 +70,9 @@ TEST_F(DesktopPorts, WhatIsNoSmallPlainFileIsSetAsideAtOnceAndThePreviousCopyLoa
             EXPECT_TRUE(fs::is_regular_file(folder.Path() / name)) << name;
             EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / (name + std::string(".damaged-1"))))) << name;
         }
-        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("damaged")));
+        EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::HasSubstr("damaged"),
+                                                         testing::AnyOf(testing::HasSubstr("not a plain file"),
+                                                                        testing::HasSubstr("larger than 16 MiB")))));
         errors.clear();
     }
 }

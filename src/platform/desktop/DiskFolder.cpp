@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
 namespace platform {
 namespace {
@@ -12,6 +13,24 @@ namespace {
 namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// What Read refuses although the system would read it.
+enum class Refusal { NotAPlainFile = 1, TooLarge };
+
+class Refusals : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data folder"; }
+    std::string message(int refusal) const override {
+        return Refusal(refusal) == Refusal::NotAPlainFile
+                   ? "not a plain file"
+                   : "larger than " + std::to_string(engine::FileSystem::kMostBytes >> 20) + " MiB";
+    }
+};
+
+std::error_code Refused(Refusal refusal) {
+    static const Refusals refusals;
+    return {int(refusal), refusals};
+}
 
 /// Opens a file, hands its descriptor to `use`, and closes it; gives the first error of the three.
 template <class Use>
@@ -56,15 +75,14 @@ std::error_code DiskFolder::Read(const std::string& path, std::string& bytes) co
         struct stat status {};
         if (::fstat(file, &status) != 0) return LastError();
         if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-        if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::invalid_argument);
-        const auto tooLarge = std::make_error_code(std::errc::file_too_large);
-        if (static_cast<uintmax_t>(status.st_size) > kMostBytes) return tooLarge;
+        if (!S_ISREG(status.st_mode)) return Refused(Refusal::NotAPlainFile);
+        if (static_cast<uintmax_t>(status.st_size) > kMostBytes) return Refused(Refusal::TooLarge);
         bytes.reserve(static_cast<size_t>(status.st_size));
         char buffer[16384];
         while (const ssize_t count = ::read(file, buffer, sizeof buffer)) {
             if (count < 0 && errno != EINTR) return LastError();
             if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
-            if (bytes.size() > kMostBytes) return tooLarge;
+            if (bytes.size() > kMostBytes) return Refused(Refusal::TooLarge);
         }
         return {};
     });
