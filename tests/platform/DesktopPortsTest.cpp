@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 
 #include "engine/EngineTest.h"
 #include "engine/storage/Preferences.h"
@@ -36,28 +37,47 @@ TEST_F(DesktopPorts, AFullDiskLeavesTheOldSaveWhole) {
 TEST_F(DesktopPorts, WhatIsNoSmallPlainFileIsSetAsideAtOnceAndThePreviousCopyLoaded) {
     namespace fs = std::filesystem;
     using Make = std::function<void(const fs::path&, std::string_view good)>;
-    const std::pair<const char*, Make> kinds[] = {
-        {"a pipe that nobody writes", [](const fs::path& path, auto) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"endless zeros", [](const fs::path& path, auto) { fs::create_symlink("/dev/zero", path); }},
-        {"endless chance", [](const fs::path& path, auto) { fs::create_symlink("/dev/urandom", path); }},
+    struct Kind {
+        const char* name;
+        Make make;
+        const char* why;
+    };
+    const Kind kinds[] = {
+        {"a pipe that nobody writes", [](const fs::path& path, auto) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a plain file"},
+        {"endless zeros", [](const fs::path& path, auto) { fs::create_symlink("/dev/zero", path); },
+         "not a plain file"},
+        {"endless chance", [](const fs::path& path, auto) { fs::create_symlink("/dev/urandom", path); },
+         "not a plain file"},
+        {"a folder", [](const fs::path& path, auto) { fs::create_directory(path); }, "Is a directory"},
         {"5 GiB of nothing",
-         [](const fs::path& path, auto) { fs::resize_file((std::ofstream(path), path), 5ull << 30); }},
+         [](const fs::path& path, auto) { fs::resize_file((std::ofstream(path), path), 5ull << 30); },
+         "larger than 16 MiB"},
         {"a good file padded past the limit",
          [](const fs::path& path, std::string_view good) {
              std::ofstream(path) << good << std::string(FileSystem::kMostBytes, ' ');
-         }},
+         },
+         "larger than 16 MiB"},
     };
-    for (const auto& [kind, make] : kinds) {
+    // The inode tells that what is set aside is the very thing that was there, moved rather than copied.
+    const auto inode = [](const fs::path& path) {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    for (const auto& [kind, make, why] : kinds) {
         SCOPED_TRACE(kind);
         const TemporaryFolder folder;
         platform::DiskFolder disk(folder.Path());
         SaveFile file(disk);
         ASSERT_TRUE(file.Save("save", Json().Set("gold", 1)) && file.Save("save", Json().Set("gold", 2)));
         folder.Write("prefs.json.bak", R"({"age": 30})");
+        const std::string goodSave = folder.Read("save.json.bak");
+        std::map<std::string, ino_t> made;
         for (const auto& [name, good] :
              {std::pair{"save.json", R"({"save": {"gold": 9}})"}, {"prefs.json", R"({"age": 9})"}}) {
             fs::remove(folder.Path() / name);
             make(folder.Path() / name, good);
+            made[name] = inode(folder.Path() / name);
         }
 
         const auto start = std::chrono::steady_clock::now();
@@ -68,11 +88,12 @@ TEST_F(DesktopPorts, WhatIsNoSmallPlainFileIsSetAsideAtOnceAndThePreviousCopyLoa
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
         for (const char* name : {"save.json", "prefs.json"}) {
             EXPECT_TRUE(fs::is_regular_file(folder.Path() / name)) << name;
-            EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / (name + std::string(".damaged-1"))))) << name;
+            EXPECT_EQ(inode(folder.Path() / (name + std::string(".damaged-1"))), made[name]) << name;
         }
-        EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::HasSubstr("damaged"),
-                                                         testing::AnyOf(testing::HasSubstr("not a plain file"),
-                                                                        testing::HasSubstr("larger than 16 MiB")))));
+        EXPECT_EQ(folder.Read("save.json.bak"), goodSave);
+        EXPECT_EQ(folder.Read("prefs.json.bak"), R"({"age": 30})");
+        const auto setAside = testing::AllOf(testing::HasSubstr("damaged"), testing::HasSubstr(why));
+        EXPECT_THAT(errors, testing::ElementsAre(setAside, setAside));
         errors.clear();
     }
 }
