@@ -29,6 +29,13 @@ TEST_F(Save, ANewOneTakesTheDevicesLanguageAndIsNotStoredUntilAsked) {
     }
 }
 
+TEST_F(Save, ANewPlayersFirstSaveIsReadBackRatherThanSetAside) {
+    const std::string first = (Load(), SaveManager::SaveGame(), folder.Read("save.json"));
+    Load();
+    EXPECT_FALSE(folder.Has("save.json.damaged-1"));
+    EXPECT_EQ(folder.Read("save.json"), first);
+}
+
 TEST_F(Save, NestedRecordsComeBackAsStoredWhileAbsentMembersTakeTheirDefaults) {
     WriteSave(R"({"fromALaterVersion": [1], "settingData": {"music": false}, "furnitureBag": null,
         "premiumData": {"transactionLog": [{"productID": "pack", "amount": 2, "dateOA": 47484.75}]},
