@@ -235,6 +235,48 @@ TEST_F(PicturesTest, ALargePageGoesToTheCardBandByBandAndOneDamagedHalfWayIsNotD
     EXPECT_THAT(errors, ElementsAre(HasSubstr(page.File())));
 }
 
+TEST_F(PicturesTest, ALargePagePreparedAPartAFrameIsDrawnFromEachOfItsSizes) {
+    const Sprite large = Bake(R"(viewBox="-550 -1100 1100 1100")",
+                              R"(<rect x="-550" y="-1100" width="1100" height="550" fill="red"/>)"
+                              R"(<rect x="-550" y="-550" width="1100" height="550" fill="#00FF00"/>)");
+    ASSERT_TRUE(large);
+    const Texture& page = *large.Data().frame.texture;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    const auto window = Own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "no window");
+    FramePainter painter(*window, folder.Path());
+    DrawList nothing;
+    nothing.Begin({kSide, kSide}, kBlue);
+    int frames = 0;
+    for (; !painter.Prepare(page) && frames < 10000; ++frames) {
+        painter.Paint(nothing);
+        SDL_Delay(1);  // while it decodes
+    }
+    ASSERT_LT(frames, 10000) << "the page is prepared in the end";
+
+    const auto target =
+        Own(SDL_CreateTexture(painter.Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide),
+            "no target");
+    ASSERT_EQ(SDL_SetRenderTarget(painter.Renderer(), target.get()), 0);
+    // Its top rows at their own size, then the whole from the half and the quarter size.
+    struct Case {
+        float scale, bottom;
+        int low;  ///< the colour low on the screen
+    };
+    for (const auto& [scale, bottom, low] : {Case{1, -900, 0xFF0000}, {0.35f, -90, 0x00FF00}, {0.15f, 20, 0x00FF00}}) {
+        list.Begin({kSide, kSide}, kBlue);
+        DrawSprite(list, Affine::From({100, bottom}, 0, {scale, scale}), large, kWhite, {});
+        painter.Paint(list);
+        shot = Bitmap(kSide, kSide);
+        ASSERT_EQ(SDL_RenderReadPixels(painter.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(),
+                                       kSide * int(sizeof(Pixel))),
+                  0);
+        EXPECT_THAT(At(100, 150), Is(0xFF0000)) << "at " << scale;
+        EXPECT_THAT(At(100, 50), Is(low)) << "at " << scale;
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(PicturesTest, PagesDecodedBeforeTheCacheAreTakenOverAtTheirOwnSizeAndTheirFailuresReported) {
     const Sprite ball = Ball();
     ASSERT_TRUE(ball);

@@ -338,7 +338,7 @@ TextureCache::~TextureCache() = default;
 bool TextureCache::Prepare(const engine::Texture& page) {
     Entry& entry = Want(page);
     if (entry.isSettled) return true;
-    if (entry.decoding.stream && !entry.decoding.stream->HasNews(entry.uploaded != nullptr)) return false;
+    if (entry.decoding.stream && !entry.decoding.stream->HasNews(entry.hasRoom)) return false;
     // Sending a large page to the card takes more than a frame, so a loading scene's pages go a part a frame.
     if (std::exchange(hasUploadedThisFrame_, true)) return false;
     if (page.File().empty()) {
@@ -424,8 +424,14 @@ bool TextureCache::SendPart(Entry& entry, const engine::Texture& texture, bool m
         if (!size) return stream.HasFailed() ? fail() : false;
         entry.uploaded = Create(size->first, size->second);
         if (!entry.uploaded) return settle();
-        entry.hasSmallerSizes =
-            MakeRoomForSizes(*entry.uploaded, size->first, size->second, SmallestLevel(entry.isHalved));
+        // The software driver takes as long again to make the room for all the sizes, so that waits for the next part.
+        if (!mayWait) return false;
+    }
+    if (!entry.hasRoom) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(entry.uploaded.get(), nullptr, nullptr, &width, &height);
+        entry.hasSmallerSizes = MakeRoomForSizes(*entry.uploaded, width, height, SmallestLevel(entry.isHalved));
+        entry.hasRoom = true;
     }
     // Each band goes once it is on the card.
     for (int sent = 0; sent < kPixelsAFrame;) {

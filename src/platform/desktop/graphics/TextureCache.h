@@ -71,6 +71,7 @@ private:
         SdlPtr<SDL_Texture> uploaded;
         bool isSettled = false;
         bool isHalved = false;
+        bool hasRoom = false;  ///< for all its sizes, which is made a part after the page
         bool hasSmallerSizes = false;
         int idleFrames = 0;
     };
@@ -78,9 +79,9 @@ private:
     Entry& Want(const engine::Texture& texture);
     /// Up to date, waiting for the decoder if need be.
     void Settle(Entry& entry, const engine::Texture& texture);
-    /// Sends what the decoder has handed over of a page to the card, up to a frame's share: first room for all its
-    /// sizes, then its bands, and at the end its smaller sizes. `mayWait` waits for the decoder rather than stopping
-    /// early. True once it is done.
+    /// Sends what the decoder has handed over of a page to the card, up to a frame's share: first the page, in the next
+    /// part room for all its sizes, then its bands, and at the end its smaller sizes. `mayWait` waits for the decoder
+    /// rather than stopping early. True once it is done.
     bool SendPart(Entry& entry, const engine::Texture& texture, bool mayWait);
     SdlPtr<SDL_Texture> Create(int width, int height);
 
