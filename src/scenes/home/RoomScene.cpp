@@ -97,11 +97,13 @@ void BuildRoom(Object& root, const InteriorPlan& plan) {
 
 void RegisterHomeScenes(engine::SceneManager& list) {
     RegisterTownScene(list);
+    // Ready before a room's first frame: its picture, the furniture, the bars, the backdrop and Pemble on the screen.
     for (const InteriorPlan& plan : InteriorPlans())
-        list.Register({plan.scene, [&plan](Object& root) { BuildRoom(root, plan); },
-                       [&plan] {
-                           return engine::PrepareAtlases({"interiors/" + plan.id, "decor", "hud", "backdrops"});
-                       }});
+        list.Register(
+            {plan.scene, [&plan](Object& root) { BuildRoom(root, plan); },
+             [&plan] {
+                 return engine::PrepareAtlases({"interiors/" + plan.id, "decor", "hud", "backdrops", "characters"});
+             }});
 }
 
 }  // namespace scenes
