@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <numeric>
 
 #include "engine/core/NumberText.h"
 #include "engine/storage/JsonOrigin.h"
@@ -14,46 +13,61 @@
 namespace engine {
 namespace {
 
-/// Objects of fewer members are searched from the start, which is quicker than hashing their names.
+/// Objects of fewer members are searched from the start, which is quicker than looking their names up.
 constexpr size_t kIndexedFrom = 16;
+
+bool SameName(const Json::Member& a, const Json::Member& b) { return a.first == b.first; }
 
 }  // namespace
 
-/// An open-addressed table of the places of an object's members, by the hash of their names. A slot holds a place
-/// plus one, or 0 when empty; at most half of the slots are filled. Of members that share a name, the first is indexed.
+/// The places of an object's members sorted by their names, and found by halving: no choice of names can make that
+/// slow, as it could a table of hashes. Of members that share a name, the first is indexed.
 class Json::Index {
 public:
-    explicit Index(const std::vector<Member>& members) {
-        slots_.assign(std::bit_ceil(std::max<size_t>(2 * members.size(), 2 * kIndexedFrom)), 0);
-        for (size_t place = 0; place < members.size(); ++place) Insert(members, place);
+    /// `sorted` holds each name once.
+    explicit Index(std::vector<uint32_t> sorted) : sorted_(std::move(sorted)) {}
+
+    explicit Index(const std::vector<Member>& members) : sorted_(SortedPlaces(members)) {
+        sorted_.erase(std::unique(sorted_.begin(), sorted_.end(),
+                                  [&](uint32_t a, uint32_t b) { return SameName(members[a], members[b]); }),
+                      sorted_.end());
+    }
+
+    /// Every place, by name and, among members of one name, in their order.
+    static std::vector<uint32_t> SortedPlaces(const std::vector<Member>& members) {
+        std::vector<uint32_t> places(members.size());
+        std::iota(places.begin(), places.end(), uint32_t(0));
+        std::stable_sort(places.begin(), places.end(),
+                         [&](uint32_t a, uint32_t b) { return members[a].first < members[b].first; });
+        return places;
     }
 
     size_t Find(const std::vector<Member>& members, std::string_view name) const {
-        for (size_t slot = First(name);; slot = Next(slot)) {
-            if (slots_[slot] == 0) return std::string_view::npos;
-            if (members[slots_[slot] - 1].first == name) return slots_[slot] - 1;
-        }
+        const auto at = LowerBound(members, name);
+        return at != sorted_.end() && members[*at].first == name ? *at : std::string_view::npos;
     }
 
-    /// After a member with a new name was added at the end; false when the table is too full to take it.
-    bool Added(const std::vector<Member>& members) {
-        if (2 * members.size() > slots_.size()) return false;
-        Insert(members, members.size() - 1);
-        return true;
+    /// After a member with a new name was added at the end.
+    void Added(const std::vector<Member>& members) {
+        const auto place = static_cast<uint32_t>(members.size() - 1);
+        sorted_.insert(LowerBound(members, members[place].first), place);
+    }
+
+    /// After the members at `removed` (in order) were taken out, all of one name.
+    void Removed(const std::vector<uint32_t>& removed) {
+        std::erase(sorted_, removed.front());
+        for (uint32_t& place : sorted_)
+            place -= static_cast<uint32_t>(std::lower_bound(removed.begin(), removed.end(), place) - removed.begin());
     }
 
 private:
-    size_t First(std::string_view name) const { return std::hash<std::string_view>()(name) & (slots_.size() - 1); }
-    size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
-
-    void Insert(const std::vector<Member>& members, size_t place) {
-        size_t slot = First(members[place].first);
-        for (; slots_[slot] != 0; slot = Next(slot))
-            if (members[slots_[slot] - 1].first == members[place].first) return;
-        slots_[slot] = static_cast<uint32_t>(place + 1);
+    std::vector<uint32_t>::const_iterator LowerBound(const std::vector<Member>& members, std::string_view name) const {
+        return std::lower_bound(sorted_.begin(), sorted_.end(), name, [&](uint32_t place, std::string_view wanted) {
+            return std::string_view(members[place].first) < wanted;
+        });
     }
 
-    std::vector<uint32_t> slots_;
+    std::vector<uint32_t> sorted_;
 };
 
 Json::Json() = default;
@@ -85,6 +99,50 @@ void Json::Reindex() {
         index_ = std::make_unique<Index>(*members);
     else
         index_.reset();
+}
+
+// A name given again keeps its first place and takes its last value.
+void Json::Settle() {
+    auto& members = std::get<std::vector<Member>>(value_);
+    if (members.size() < kIndexedFrom) {
+        for (size_t later = 1; later < members.size();) {
+            const auto first = std::find_if(members.begin(), members.begin() + ptrdiff_t(later),
+                                            [&](const Member& each) { return SameName(each, members[later]); });
+            if (first == members.begin() + ptrdiff_t(later)) {
+                ++later;
+                continue;
+            }
+            first->second = std::move(members[later].second);
+            members.erase(members.begin() + ptrdiff_t(later));
+        }
+        index_.reset();
+        return;
+    }
+    std::vector<uint32_t> sorted = Index::SortedPlaces(members);
+    std::vector<bool> repeated(members.size());
+    bool anyRepeated = false;
+    for (auto group = sorted.begin(); group != sorted.end();) {
+        const auto end = std::find_if(group, sorted.end(),
+                                      [&](uint32_t place) { return !SameName(members[place], members[*group]); });
+        if (end - group > 1) {
+            members[*group].second = std::move(members[*(end - 1)].second);
+            for (auto later = group + 1; later != end; ++later) repeated[*later] = true;
+            anyRepeated = true;
+        }
+        group = end;
+    }
+    if (!anyRepeated) {
+        index_ = std::make_unique<Index>(std::move(sorted));
+        return;
+    }
+    size_t kept = 0;
+    for (size_t place = 0; place < members.size(); ++place) {
+        if (repeated[place]) continue;
+        if (kept != place) members[kept] = std::move(members[place]);
+        ++kept;
+    }
+    members.resize(kept);
+    Reindex();
 }
 
 Json::Json(std::string text) : value_(std::move(text)) {}
@@ -183,7 +241,10 @@ Json& Json::Edit(std::string_view name) {
     auto& members = std::get<std::vector<Member>>(value_);
     if (const size_t place = PlaceOf(name); place != std::string_view::npos) return members[place].second;
     members.emplace_back(name, Json());
-    if (!index_ || !index_->Added(members)) Reindex();
+    if (index_)
+        index_->Added(members);
+    else
+        Reindex();
     return members.back().second;
 }
 
@@ -201,9 +262,16 @@ Json& Json::Add(Json item) {
 
 bool Json::Remove(std::string_view name) {
     auto* members = std::get_if<std::vector<Member>>(&value_);
-    if (!members || std::erase_if(*members, [&](const Member& member) { return member.first == name; }) == 0)
-        return false;
-    Reindex();
+    if (!members) return false;
+    std::vector<uint32_t> removed;
+    for (size_t place = 0; place < members->size(); ++place)
+        if ((*members)[place].first == name) removed.push_back(static_cast<uint32_t>(place));
+    if (removed.empty()) return false;
+    std::erase_if(*members, [&](const Member& member) { return member.first == name; });
+    if (index_ && members->size() >= kIndexedFrom)
+        index_->Removed(removed);
+    else
+        index_.reset();
     return true;
 }
 

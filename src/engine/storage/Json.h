@@ -137,8 +137,11 @@ private:
 
     /// The member's place in the object, or npos.
     size_t PlaceOf(std::string_view name) const;
-    /// Indexes an object once it is large enough for that to pay, and after its members have changed.
+    /// Indexes an object once it is large enough for that to pay.
     void Reindex();
+    /// For an object read member after member, without looking for each name as it came: merges the members that
+    /// share a name, then indexes.
+    void Settle();
 
     bool AsBool() const;
     int64_t AsInteger() const;

@@ -51,7 +51,8 @@ private:
     Json& Place(Json value) {
         if (open_.empty()) return root_ = Located(std::move(value), nullptr, source_);
         Json& parent = *open_.back();
-        if (parent.IsObject()) return parent.Edit(name_) = Located(std::move(value), parent.origin_, "." + name_);
+        if (auto* members = std::get_if<std::vector<Json::Member>>(&parent.value_))
+            return members->emplace_back(name_, Located(std::move(value), parent.origin_, "." + name_)).second;
         auto& items = std::get<std::vector<Json>>(parent.value_);
         return items.emplace_back(Located(std::move(value), parent.origin_, fmt::format("[{}]", items.size())));
     }
@@ -73,6 +74,7 @@ private:
     }
 
     bool Close() {
+        if (open_.back()->IsObject()) open_.back()->Settle();
         open_.pop_back();
         return true;
     }

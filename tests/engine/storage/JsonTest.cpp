@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <functional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/storage/Assets.h"
@@ -86,7 +88,10 @@ TEST(Json, SurvivesHostileText) {
 }
 
 TEST(Json, LargeObjectsKeepTheirOrderAndFindEachMember) {
-    // A repeated name keeps its first place and takes its last value, as in a small object.
+    // A repeated name keeps its first place and takes its last value, in a small object as in a large one.
+    EXPECT_EQ(Json::Parse(R"({"a": {"x": 1}, "b": 2, "a": {"y": 3}, "a": 4, "b": [5], "c": {"d": 6, "d": 7}})").Dump(),
+              R"({"a":4,"b":[5],"c":{"d":7}})");
+    EXPECT_EQ(Json::Parse(R"({"a": {"x": 1}, "a": {"y": 3}})")["a"].Dump(), R"({"y":3})");
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += fmt::format("\"m{}\": {}, ", i, i);
     Json json = Json::Parse(text + R"("m5": "again"})");
@@ -113,26 +118,35 @@ TEST(Json, LargeObjectsKeepTheirOrderAndFindEachMember) {
 
 TEST(Json, AnObjectOfManyMembersIsReadAsFastAsAsManyObjectsOfOne) {
     constexpr int kCount = 10'000;
-    std::string members, objects;
-    for (int i = 0; i < kCount; ++i) {
-        members += fmt::format("{}\"member{}\": {}", i ? "," : "", i, i);
-        objects += fmt::format("{}{{\"member{}\": {}}}", i ? "," : "", i, i);
-    }
-    // The fastest of three reads, each with a look-up of every seventh member.
-    const auto seconds = [](const std::string& text, const auto& lookUp) {
-        double fastest = INFINITY;
-        for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            const Json json = Json::Parse(text);
-            for (int i = 0; i < kCount; i += 7)
-                EXPECT_EQ(lookUp(json, i).template Get<int>(fmt::format("member{}", i)), i);
-            fastest =
-                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // Names as they come, and names picked for hashing into a narrow band of any table of a power of two slots that
+    // could hold them: such a file is easily made.
+    std::vector<std::string> plain, crowded;
+    for (int i = 0; plain.size() < kCount; ++i) plain.push_back(fmt::format("member{}", i));
+    for (int i = 0; crowded.size() < kCount; ++i)
+        if (std::string name = fmt::format("member{}", i); (std::hash<std::string_view>()(name) & 0x7fff) < 512)
+            crowded.push_back(std::move(name));
+    for (const auto& names : {plain, crowded}) {
+        std::string members, objects;
+        for (int i = 0; i < kCount; ++i) {
+            members += fmt::format("{}\"{}\": {}", i ? "," : "", names[size_t(i)], i);
+            objects += fmt::format("{}{{\"{}\": {}}}", i ? "," : "", names[size_t(i)], i);
         }
-        return fastest;
-    };
-    const double object = seconds("{" + members + "}", [](const Json& json, int) -> const Json& { return json; });
-    const double list =
-        seconds("[" + objects + "]", [](const Json& json, int i) -> const Json& { return json[size_t(i)]; });
-    EXPECT_LT(object / list, 3) << object << " s for the object, " << list << " s for the list";
+        // The fastest of three reads, each with a look-up of every seventh member.
+        const auto seconds = [&](const std::string& text, const auto& lookUp) {
+            double fastest = INFINITY;
+            for (int round = 0; round < 3; ++round) {
+                const auto start = std::chrono::steady_clock::now();
+                const Json json = Json::Parse(text);
+                for (int i = 0; i < kCount; i += 7) EXPECT_EQ(lookUp(json, i).template Get<int>(names[size_t(i)]), i);
+                fastest =
+                    std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            return fastest;
+        };
+        const double object = seconds("{" + members + "}", [](const Json& json, int) -> const Json& { return json; });
+        const double list =
+            seconds("[" + objects + "]", [](const Json& json, int i) -> const Json& { return json[size_t(i)]; });
+        EXPECT_LT(object / list, 3) << object << " s for the object, " << list << " s for the list, names such as "
+                                    << names.back();
+    }
 }
