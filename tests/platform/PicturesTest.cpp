@@ -331,6 +331,47 @@ TEST_F(PicturesTest, TheSpritesOfTheFirstPictureGetAFirstPageOfTheirOwn) {
         EXPECT_EQ(atlas->sprites.at(other).Data().frame.texture, atlas->pages[1]) << other;
 }
 
+TEST_F(PicturesTest, AnAtlasLargerThanAPageSpreadsOverPagesThatEachHoldWholeSprites) {
+    // Rimmed discs, each of a picture, a rim and a shadow, which are drawn together; the large one's picture and rim
+    // are too large to share a page.
+    const auto disc = [](const std::string& name, int radius) {
+        return Art{name, fmt::format(R"(viewBox="{} {} {} {}" data-rim="8")", -radius, -radius, 2 * radius, 2 * radius),
+                   fmt::format(R"(<circle r="{}" fill="red"/>)", radius)};
+    };
+    const std::vector<std::string> names = {"disc0", "disc1", "disc2", "disc3", "large"};
+    std::vector<Art> drawings;
+    for (const std::string& name : names) drawings.push_back(disc(name, name == "large" ? 550 : 300));
+    const std::optional<Atlas> atlas = BakeAtlas(drawings);
+    ASSERT_TRUE(atlas) << folder.Read("errors");
+
+    EXPECT_GT(atlas->pages.size(), 1u);
+    for (const auto& page : atlas->pages) {
+        EXPECT_LE(page->Width(), 2048);
+        EXPECT_LE(page->Height(), 2048);
+    }
+    for (const std::string& name : names) {
+        const SpriteData& data = atlas->sprites.at("toys/" + name).Data();
+        ASSERT_TRUE(data.rim.texture && data.shadow.texture) << name;
+        if (name == "large") {
+            EXPECT_NE(data.rim.texture.get(), data.picture.texture.get());
+        } else {
+            for (const Patch* patch : {&data.picture, &data.rim, &data.shadow})
+                EXPECT_EQ(patch->texture.get(), data.frame.texture.get()) << name;
+        }
+    }
+
+    // Each is drawn from the pages that its index lines name.
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Sprite& sprite = atlas->sprites.at("toys/" + names[i]);
+        DrawSprite(list, Affine::From({20 + 40 * float(i), 100}, 0, Vec2(15 / sprite.Size().x)), sprite, kWhite, {});
+    }
+    Shoot();
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_THAT(At(20 + 40 * int(i), 100), Is(0xFF0000)) << names[i];
+        EXPECT_THAT(At(20 + 40 * int(i), 115), Is(0x0000FF)) << names[i];
+    }
+}
+
 TEST_F(PicturesTest, APageThatTheLastFrameDidNotDrawGoesAtAReleaseAndIsReadAgainWhenNextDrawn) {
     const Sprite ball = Ball();
     ASSERT_TRUE(ball);

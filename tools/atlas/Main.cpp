@@ -27,10 +27,9 @@ std::vector<BakedSprite> BakeSprites(const std::vector<path>& files) {
 
 void BakeAtlas(const path& indexFile, const std::vector<path>& files) {
     std::vector<BakedSprite> sprites = BakeSprites(files);
-    std::vector<Tile*> tiles;
-    for (BakedSprite& sprite : sprites)
-        for (Tile* tile : sprite.Tiles()) tiles.push_back(tile);
-    const std::vector<Image> pages = Pack(tiles);
+    std::vector<SpriteTiles> tiles;
+    for (BakedSprite& sprite : sprites) tiles.push_back(sprite.Tiles());
+    const std::vector<Image> pages = Pack(std::move(tiles));
 
     std::filesystem::create_directories(std::filesystem::absolute(indexFile).parent_path());
     for (std::size_t i = 0; i < pages.size(); ++i)

@@ -20,8 +20,16 @@ struct Tile {
     int page = 0, x = 0, y = 0;
 };
 
-/// Gives every tile its place and returns the painted pages, those of the tiles that go on the first page first. Throws
-/// when a tile is larger than a page.
-std::vector<Image> Pack(std::vector<Tile*> tiles);
+/// The longest side of a page. A page's room on the card is made in one go, for which a software driver on a busy
+/// machine takes about a millisecond a megabyte, so that a larger page holds up a frame; nor do the oldest phones take
+/// a larger texture.
+constexpr int kLargestPage = 2048;
+
+/// The tiles of one sprite, which are drawn together and so go on one page where they fit on one.
+using SpriteTiles = std::vector<Tile*>;
+
+/// Gives every tile its place and returns the painted pages, those of the sprites that go on the first page first.
+/// Throws when a tile is larger than a page.
+std::vector<Image> Pack(std::vector<SpriteTiles> sprites);
 
 }  // namespace atlas
