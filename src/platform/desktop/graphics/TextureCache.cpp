@@ -345,7 +345,9 @@ bool TextureCache::Prepare(const engine::Texture& page) {
         Settle(entry, page);
         return true;
     }
-    return SendPart(entry, page, false);
+    // Ready from the next frame, so that the frame that sends a scene's last part is not also the one that builds it.
+    SendPart(entry, page, false);
+    return false;
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {

@@ -31,7 +31,7 @@ public:
     /// sample them at their full size there.
     void SetScreenScale(float scale) { isScreenSmall_ = HalvesPagesAt(scale); }
     static bool HalvesPagesAt(float scale) { return scale <= 0.5f; }
-    /// See engine::TextureLoader.
+    /// See engine::TextureLoader. A file's page is ready from the frame after its last part went to the card.
     bool Prepare(const engine::Texture& page);
     /// Up to date, waiting for the decoder if need be. Null, after one logged error, for a page that cannot be read.
     SDL_Texture* Get(const engine::Texture& texture);
