@@ -5,28 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "support/PngBytes.h"
+
 namespace platform {
 namespace {
-
-void PutBigEndian(std::string& out, uint64_t value, int bytes) {
-    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) out += char(value >> shift & 0xff);
-}
-
-uint32_t Crc(std::string_view bytes) {
-    uint32_t crc = 0xffffffff;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xedb88320 & -(crc & 1));
-    }
-    return ~crc;
-}
-
-void PutChunk(std::string& png, std::string_view type, const std::string& data) {
-    PutBigEndian(png, data.size(), 4);
-    const std::string body = std::string(type) + data;
-    png += body;
-    PutBigEndian(png, Crc(body), 4);
-}
 
 /// A black and white PNG of one bit a pixel, every pixel white, its rows in stored deflate blocks. With `isWhole`
 /// false it stops after the start of its pixel data, as a reply that was cut short or lied about its size would.
@@ -36,7 +18,7 @@ std::string Png(uint32_t width, uint32_t height, bool isWhole = true) {
     PutBigEndian(header, height, 4);
     header += std::string("\x01\x00\x00\x00\x00", 5);
     std::string png = "\x89PNG\r\n\x1a\n";
-    PutChunk(png, "IHDR", header);
+    PutPngChunk(png, "IHDR", header);
     if (!isWhole) return png + std::string("\x00\x01\x00\x00IDAT\x78\x01", 10);
     std::string row(1 + (width + 7) / 8, '\xff');
     row[0] = 0;
@@ -56,8 +38,8 @@ std::string Png(uint32_t width, uint32_t height, bool isWhole = true) {
         }
     }
     PutBigEndian(zlib, uint64_t(b) << 16 | a, 4);
-    PutChunk(png, "IDAT", zlib);
-    PutChunk(png, "IEND", "");
+    PutPngChunk(png, "IDAT", zlib);
+    PutPngChunk(png, "IEND", "");
     return png;
 }
 

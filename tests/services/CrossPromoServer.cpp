@@ -6,35 +6,12 @@
 
 #include "scenes/framework/FrameworkHub.h"
 #include "scenes/services/CrossPromoViews.h"
-
-namespace {
-
-void PutBigEndian(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += char(value >> shift & 0xff);
-}
-
-uint32_t Crc(std::string_view bytes) {
-    uint32_t crc = 0xffffffff;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xedb88320 & -(crc & 1));
-    }
-    return ~crc;
-}
-
-void PutChunk(std::string& png, std::string_view type, const std::string& data) {
-    PutBigEndian(png, uint32_t(data.size()));
-    const std::string body = std::string(type) + data;
-    png += body;
-    PutBigEndian(png, Crc(body));
-}
-
-}  // namespace
+#include "support/PngBytes.h"
 
 std::string CrossPromoTest::Png(int width, int height) {
     std::string header;
-    PutBigEndian(header, uint32_t(width));
-    PutBigEndian(header, uint32_t(height));
+    PutBigEndian(header, uint32_t(width), 4);
+    PutBigEndian(header, uint32_t(height), 4);
     header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB
     std::string rows;
     for (int y = 0; y < height; ++y) {
@@ -52,11 +29,11 @@ std::string CrossPromoTest::Png(int width, int height) {
     }
     uint32_t a = 1, b = 0;
     for (const unsigned char byte : rows) a = (a + byte) % 65521, b = (b + a) % 65521;
-    PutBigEndian(zlib, b << 16 | a);
+    PutBigEndian(zlib, b << 16 | a, 4);
     std::string png = "\x89PNG\r\n\x1a\n";
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", zlib);
-    PutChunk(png, "IEND", "");
+    PutPngChunk(png, "IHDR", header);
+    PutPngChunk(png, "IDAT", zlib);
+    PutPngChunk(png, "IEND", "");
     return png;
 }
 
