@@ -64,6 +64,13 @@ protected:
                     R"(<circle cy="-30" r="30" fill="red"/>)");
     }
 
+    /// A square of 1100, red over green, on a page of several bands.
+    Sprite LargeRedOverGreen() {
+        return Bake(R"(viewBox="-550 -1100 1100 1100")",
+                    R"(<rect x="-550" y="-1100" width="1100" height="550" fill="red"/>)"
+                    R"(<rect x="-550" y="-550" width="1100" height="550" fill="#00FF00"/>)");
+    }
+
     void Shoot() { shot = screenshots.Take(list); }
     Pixel At(int x, int y) const { return shot.At(x, kSide - 1 - y); }
 
@@ -205,9 +212,7 @@ TEST_F(PicturesTest, APageReadByRowsMatchesTheDecoderAtFullAndAtHalfSize) {
 }
 
 TEST_F(PicturesTest, ALargePageGoesToTheCardBandByBandAndOneDamagedHalfWayIsNotDrawn) {
-    const Sprite large = Bake(R"(viewBox="-550 -1100 1100 1100")",
-                              R"(<rect x="-550" y="-1100" width="1100" height="550" fill="red"/>)"
-                              R"(<rect x="-550" y="-550" width="1100" height="550" fill="#00FF00"/>)");
+    const Sprite large = LargeRedOverGreen();
     ASSERT_TRUE(large);
     const Texture& page = *large.Data().frame.texture;
     ASSERT_GT(page.Width() * page.Height(), 1 << 20) << "a page of several bands";
@@ -236,9 +241,7 @@ TEST_F(PicturesTest, ALargePageGoesToTheCardBandByBandAndOneDamagedHalfWayIsNotD
 }
 
 TEST_F(PicturesTest, ALargePagePreparedAPartAFrameIsDrawnFromEachOfItsSizes) {
-    const Sprite large = Bake(R"(viewBox="-550 -1100 1100 1100")",
-                              R"(<rect x="-550" y="-1100" width="1100" height="550" fill="red"/>)"
-                              R"(<rect x="-550" y="-550" width="1100" height="550" fill="#00FF00"/>)");
+    const Sprite large = LargeRedOverGreen();
     ASSERT_TRUE(large);
     const Texture& page = *large.Data().frame.texture;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
